@@ -1,0 +1,88 @@
+// The equation logic of eqsolver: reading X, evaluating the equation, writing
+// the answer, and what may be typed into the X field. Standard C++ only.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace equation {
+
+// Common base of every failure the logic raises; what() is the message the
+// user sees in the error box.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// A text that is not a number: "'<text>' is not a valid floating point value".
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The floating-point conditions that stop a computation.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+class EZeroDivide : public EMathError {  // "Floating point division by zero"
+public:
+    EZeroDivide();
+};
+class EInvalidOp : public EMathError {  // "Invalid floating point operation"
+public:
+    EInvalidOp();
+};
+class EOverflow : public EMathError {  // "Floating point overflow"
+public:
+    EOverflow();
+};
+
+// Text to number in extended precision: optional spaces, sign, digits,
+// `separator` and digits, an exponent, optional spaces. Throws EConvertError.
+// Independent of the process's C locale.
+long double ParseNumber(std::string_view text, char separator);
+
+// Number to text in general format with 15 significant digits, using
+// `separator` as the decimal separator; "NAN", "INF", "-INF" for non-finite
+// values. Independent of the process's C locale.
+std::string FormatNumber(long double value, char separator);
+
+// base raised to exponent, in extended precision.
+long double RaiseToPower(long double base, long double exponent);
+
+// The cube root of 0.5*(x - 0.5)^2 / sqrt((x - x/2)*(x + x/2)*x^3), evaluated
+// in extended precision and stored as double. Throws EZeroDivide (x = 0),
+// EInvalidOp (x < 0) or EOverflow (a result beyond double range).
+double EvaluateEquation(double x);
+
+// The key-press filter of the X field: returns the character to insert for
+// `key` typed into `text` (one byte per character) at selection start
+// `selStart`, or '\0' when nothing is inserted.
+char FilterXKey(char key, std::string_view text, std::uint8_t selStart);
+
+// The notice shown when X is entered as "0" (UTF-8).
+inline constexpr std::string_view kZeroNotice = "Использовать 0 нельзя!!!";
+
+// The three texts Solve reads and writes, in UTF-8.
+class SolveView {
+public:
+    virtual ~SolveView() = default;
+    virtual std::string XText() const = 0;
+    virtual void SetXText(std::string_view text) = 0;
+    virtual void SetNotice(std::string_view text) = 0;
+    virtual void SetAnswer(std::string_view text) = 0;
+};
+
+// The Solve command: reads X from `view`, replaces a lone "0" by "1" with the
+// zero notice, and writes the answer. A failure propagates as an exception and
+// leaves the answer as it was.
+void Solve(SolveView& view, char separator);
+
+}  // namespace equation
