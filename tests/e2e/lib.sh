@@ -1,0 +1,22 @@
+# The end-to-end test library: drives eqsolver on a private X server (Xvfb
+# with openbox) through real X key and mouse events, and reads back what the
+# window shows. A scenario script sources this file, then:
+#
+#   e2e_init "$1"                  # $1: the build's bin dir, holding eqsolver
+#   start_display                  # Xvfb on a free display, openbox, a session bus
+#   start_program ru_RU.UTF-8      # waits for the window and focuses it
+#   solve 1.5 0,593932478760226    # types, presses Enter, reads the answer
+#
+# Everything started here is torn down on exit, whatever the exit path. Every
+# wait polls with a bound (E2E_TIMEOUT seconds, 15 by default), and a failed
+# step says what it expected and what it saw.
+
+set -uo pipefail
+
+e2e_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)
+source "$e2e_lib/core.sh"
+source "$e2e_lib/display.sh"
+source "$e2e_lib/program.sh"
+source "$e2e_lib/clipboard.sh"
+source "$e2e_lib/a11y.sh"
+source "$e2e_lib/window.sh"

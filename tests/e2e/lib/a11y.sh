@@ -1,0 +1,90 @@
+# What X cannot tell about the window -- the labels' texts, the X field's text,
+# the error box's message, where each control lies -- is read from the
+# accessibility bus, where Qt publishes every widget with its role, name
+# (a label's text, a button's caption, a window's title), text and extents.
+# It takes a session bus (display.sh), the AT-SPI bus launcher that the bus
+# starts on demand, and gdbus to ask.
+
+readonly E2E_A11Y_ROOT=/org/a11y/atspi/accessible/root
+A11Y_ADDRESS=
+A11Y_APP=
+
+a11y_available() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v gdbus >/dev/null 2>&1 \
+    && [ -x /usr/libexec/at-spi-bus-launcher ]
+}
+
+# need_a11y: a scenario that reads texts off the window calls this first.
+need_a11y() {
+  a11y_available \
+    || skip "reading the window's texts needs dbus-daemon, gdbus and the AT-SPI bus (packages dbus-daemon, libglib2.0-bin, at-spi2-core)"
+}
+
+# gv_string GVARIANT: the string inside gdbus's ('text',) or (<'text'>,).
+gv_string() {
+  local s=$1
+  s=${s#\(}; s=${s%,\)}; s=${s#<}; s=${s%>}
+  s=${s:1:${#s}-2}
+  printf '%s' "$s" | sed -E 's/\\(.)/\1/g'
+}
+
+a11y_call() { # a11y_call DEST PATH METHOD [ARGS...]
+  gdbus call --address "$A11Y_ADDRESS" --dest "$1" --object-path "$2" --method "$3" -- "${@:4}" 2>/dev/null
+}
+
+a11y_children() { # the object paths of PATH's children on the program's connection
+  a11y_call "$A11Y_APP" "$1" org.a11y.atspi.Accessible.GetChildren \
+    | grep -o "'/org/a11y/atspi/accessible/[^']*'" | tr -d "'"
+}
+
+a11y_name() { gv_string "$(a11y_call "$A11Y_APP" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name)"; }
+
+program_published() {
+  local app path
+  [ -n "$A11Y_ADDRESS" ] || A11Y_ADDRESS=$(gv_string "$(gdbus call --session --dest org.a11y.Bus \
+    --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null)")
+  [ -n "$A11Y_ADDRESS" ] || return 1
+  for app in $(gdbus call --address "$A11Y_ADDRESS" --dest org.a11y.atspi.Registry --object-path "$E2E_A11Y_ROOT" \
+      --method org.a11y.atspi.Accessible.GetChildren 2>/dev/null | grep -o "':[0-9.]*'" | tr -d "'"); do
+    A11Y_APP=$app
+    for path in $(a11y_children "$E2E_A11Y_ROOT"); do
+      [ "$(a11y_name "$path")" = "$E2E_TITLE" ] && return 0
+    done
+  done
+  A11Y_APP=
+  return 1
+}
+
+# a11y_walk PATH WINDOW: one line per control under PATH:
+# window title, role, x, y, width, height, name, text (tab-separated).
+a11y_walk() {
+  local path=$1 window=$2 role name extents text= child
+  role=$(gv_string "$(a11y_call "$A11Y_APP" "$path" org.a11y.atspi.Accessible.GetRoleName)")
+  name=$(a11y_name "$path")
+  extents=$(a11y_call "$A11Y_APP" "$path" org.a11y.atspi.Component.GetExtents 0 \
+    | tr -dc '0-9, -' | sed 's/[, ]*$//' | tr -s ', ' '\t')
+  [ "$role" = text ] && text=$(gv_string "$(a11y_call "$A11Y_APP" "$path" org.a11y.atspi.Text.GetText 0 -1)")
+  printf '%s\t%s\t%s\t%s\t%s\n' "$window" "$role" "$extents" "$name" "$text"
+  for child in $(a11y_children "$path"); do
+    a11y_walk "$child" "$window"
+  done
+}
+
+# a11y_dump: writes every control of every window of the program to
+# $e2e_tmp/a11y.tsv (see a11y_walk) and sets A11Y to that file.
+A11Y=
+a11y_dump() {
+  [ -n "$A11Y_APP" ] || wait_until "$E2E_TIMEOUT" program_published \
+    || fail "eqsolver did not appear on the accessibility bus within ${E2E_TIMEOUT}s"
+  A11Y=$e2e_tmp/a11y.tsv
+  local window
+  : >"$A11Y"
+  for window in $(a11y_children "$E2E_A11Y_ROOT"); do
+    a11y_walk "$window" "$(a11y_name "$window")" >>"$A11Y"
+  done
+}
+
+# a11y_rows WINDOW ROLE: the rows of the last dump for ROLE in WINDOW, top to bottom.
+a11y_rows() {
+  awk -F'\t' -v w="$1" -v r="$2" '$1 == w && $2 == r' "$A11Y" | sort -t$'\t' -k4,4n -k3,3n
+}

@@ -1,0 +1,137 @@
+# The window in its own terms: the X field, the answer, the zero notice, the
+# buttons and the error box.
+
+readonly E2E_ZERO_NOTICE='Использовать 0 нельзя!!!'
+readonly E2E_SOLVE_CAPTION='Решить'
+readonly E2E_EXIT_CAPTION='ВЫХОД'
+readonly E2E_CLEAR_CAPTION='X'
+
+# The answer field, as a user reads it -------------------------------------
+
+# read_answer: sets ANSWER to the answer field's text. Expects the focus in
+# the X field and leaves it there: Tab twice reaches the answer field, which
+# selects its text on Tab focus, Ctrl+C copies it, Shift+Tab twice comes back.
+ANSWER=
+read_answer() {
+  local copied=0
+  ANSWER=
+  copy_with Tab Tab ctrl+c && copied=1 && ANSWER=$COPIED
+  press shift+Tab shift+Tab
+  [ $copied -eq 1 ]
+}
+
+# what_went_wrong: why nothing was copied from the answer field.
+what_went_wrong() {
+  if program_ended; then
+    printf 'eqsolver is no longer running'
+  elif [ -n "$(error_box)" ]; then
+    printf 'an error box is open'
+    a11y_available && printf ': "%s"' "$(error_box_message)"
+  else
+    printf 'nothing was copied: the answer field is empty or Tab did not bring the focus to it'
+  fi
+}
+
+# expect_answer TEXT [WHAT]
+expect_answer() {
+  read_answer || fail "${2:-answer}: expected \"$1\" in the answer field; $(what_went_wrong)"
+  [ "$ANSWER" = "$1" ] || fail "${2:-answer}: expected \"$1\" in the answer field, saw \"$ANSWER\""
+}
+
+# Typing and solving -----------------------------------------------------------
+
+# set_x KEYS: empties the X field and types KEYS into it (through its filter).
+set_x() {
+  press Home shift+End BackSpace
+  [ -z "$1" ] || type_keys "$1"
+}
+
+# solve KEYS ANSWER: types KEYS into the emptied X field, presses Enter and
+# checks the answer.
+solve() {
+  set_x "$1"
+  press Return
+  expect_answer "$2" "solving \"$1\""
+}
+
+# solve_fails KEYS MESSAGE: like solve, but expects the error box with MESSAGE.
+solve_fails() {
+  set_x "$1"
+  press Return
+  expect_error_box "$2" "solving \"$1\""
+}
+
+# What only the eye sees, read from the accessibility bus ---------------------
+
+# x_field_text: the X field is the upper of the window's two edit fields.
+x_field_text() {
+  a11y_dump
+  a11y_rows "$E2E_TITLE" text | head -1 | cut -f8
+}
+
+expect_x_field() { # expect_x_field TEXT WHAT
+  local seen
+  seen=$(x_field_text)
+  [ "$seen" = "$1" ] || fail "$2: expected \"$1\" in the X field, saw \"$seen\""
+}
+
+main_labels() { a11y_dump; a11y_rows "$E2E_TITLE" label | cut -f7; }
+
+notice_shown() { main_labels | grep -qxF "$E2E_ZERO_NOTICE"; }
+
+expect_notice() { # expect_notice shown|gone WHAT
+  if [ "$1" = shown ]; then
+    notice_shown || fail "$2: expected the notice \"$E2E_ZERO_NOTICE\"; the labels read: $(main_labels | paste -sd'|')"
+  else
+    ! notice_shown || fail "$2: expected the notice gone; the labels read: $(main_labels | paste -sd'|')"
+  fi
+}
+
+# center_of ROLE NAME: sets CX, CY to the middle of the main window's control
+# with that role and name ("" for the X field: the upper edit field).
+CX= CY=
+center_of() {
+  local row
+  a11y_dump
+  if [ "$1" = text ]; then
+    row=$(a11y_rows "$E2E_TITLE" text | head -1)
+  else
+    row=$(a11y_rows "$E2E_TITLE" "$1" | awk -F'\t' -v n="$2" '$7 == n' | head -1)
+  fi
+  [ -n "$row" ] || fail "no $1 \"$2\" in the window; controls: $(cut -f2,7 "$A11Y" | tr '\t\n' ': ')"
+  read -r CX CY < <(awk -F'\t' '{ print $3 + int($5 / 2), $4 + int($6 / 2) }' <<<"$row")
+}
+
+click_button() { center_of 'push button' "$1"; click "$CX" "$CY"; }
+
+# The error box ----------------------------------------------------------------
+
+error_box() { find_window "$E2E_APP_TITLE" | head -1; }
+error_box_shown() { [ -n "$(error_box)" ]; }
+error_box_gone() { [ -z "$(error_box)" ]; }
+
+# error_box_message: the texts of the error box's labels (the icon's is
+# empty), once the box has appeared on the accessibility bus.
+error_box_message() {
+  wait_until "$E2E_TIMEOUT" error_box_published
+  box_labels
+}
+box_labels() { awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "label" && $7 != "" { print $7 }' "$A11Y"; }
+error_box_published() { a11y_dump; [ -n "$(box_labels)" ]; }
+
+# expect_error_box MESSAGE WHAT: waits for the error box, checks its title and
+# message, closes it with Enter and waits until the main window has the focus back.
+BOX=
+expect_error_box() {
+  local message
+  wait_until "$E2E_TIMEOUT" error_box_shown \
+    || fail "$2: expected an error box \"$1\"; none appeared; visible windows: $(visible_titles)"
+  BOX=$(error_box)
+  message=$(error_box_message)
+  [ "$message" = "$1" ] || fail "$2: expected the error box to say \"$1\", it says \"$message\""
+  wait_until "$E2E_TIMEOUT" has_focus "$BOX" || fail "$2: the error box did not get the keyboard focus"
+  press Return
+  wait_until "$E2E_TIMEOUT" error_box_gone || fail "$2: Enter did not close the error box \"$1\""
+  wait_until "$E2E_TIMEOUT" has_focus "$WIN" \
+    || fail "$2: after the error box closed the main window did not get the focus back; focused: $(focused_window)"
+}
