@@ -1,0 +1,40 @@
+#include <algorithm>
+#include <cstddef>
+
+#include "equation/Equation.h"
+
+namespace equation {
+
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr std::uint8_t kMaxDigitsAfterComma = 2;  // F: more than this many after the comma refuse a digit
+
+// The field holds at most five characters, so a byte is exact; a longer text
+// (never seen) saturates instead of wrapping round.
+std::uint8_t ToByte(std::size_t n) {
+    return static_cast<std::uint8_t>(std::min<std::size_t>(n, 255));
+}
+
+}  // namespace
+
+char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
+    const std::uint8_t length = ToByte(text.size());                                    // L
+    const std::size_t comma = text.find(',');
+    const std::uint8_t commaPosition = comma == std::string_view::npos ? 0 : ToByte(comma + 1);  // P, 1-based
+    const std::uint8_t caret = selStart;                                                // S
+
+    if (key == kBackspace) return key;
+    if (key == ',' || key == '.') {
+        // One comma only, never in front, and a full stop is typed as a comma.
+        return commaPosition == 0 && caret != 0 && length != 0 ? ',' : '\0';
+    }
+    if (key >= '0' && key <= '9') {
+        const bool afterComma = commaPosition != 0 && commaPosition <= caret;
+        const bool fractionFull = length - commaPosition > kMaxDigitsAfterComma;
+        return afterComma && fractionFull ? '\0' : key;
+    }
+    return '\0';  // letters, signs, spaces and control codes such as Ctrl+C/V/X/Z
+}
+
+}  // namespace equation
