@@ -1,0 +1,67 @@
+#include "platform/Application.h"
+
+#include "platform/ErrorBox.h"
+#include "platform/Form.h"
+#include "platform/HintTimingStyle.h"
+#include "platform/Locale.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform {
+namespace {
+
+TApplication* instance = nullptr;
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) {
+    ReadLocaleSettings();
+    if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
+    // Only the main form's closing ends the program, not that of the last
+    // window shown (an error box may be the last to close).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new HintTimingStyle());
+    qApp->installEventFilter(this);
+    title_ = argc > 0 && argv != nullptr && argv[0] != nullptr ? ApplicationTitleFromPath(QFile::decodeName(argv[0]))
+                                                               : QString();
+    instance = this;
+}
+
+TApplication::~TApplication() {
+    if (instance == this) instance = nullptr;
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+TApplication* TApplication::Instance() { return instance; }
+
+QIcon TApplication::Icon() const { return QApplication::windowIcon(); }
+
+void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
+
+int TApplication::Run() {
+    if (mainForm_ == nullptr) return 0;
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+void TApplication::HandleException(const std::exception& failure) {
+    ShowErrorBox(mainForm_, title_, QString::fromUtf8(failure.what()));
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::LocaleChange) ReadLocaleSettings();
+    return QObject::eventFilter(watched, event);
+}
+
+QString ApplicationTitleFromPath(const QString& programPath) {
+    const QString fileName = QFileInfo(programPath).fileName();
+    const QString name = fileName.left(fileName.indexOf(u'.'));  // the whole name when there is no "."
+    if (name.isEmpty()) return name;
+    const qsizetype firstLength = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(firstLength) + name.mid(firstLength).toLower();
+}
+
+}  // namespace platform

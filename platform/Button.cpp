@@ -1,0 +1,40 @@
+#include "platform/Button.h"
+
+#include "platform/Form.h"
+#include "platform/KeyboardNavigation.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (OnClick) DispatchEvent([this] { OnClick(this); });
+    });
+}
+
+void TButton::SetCaption(const QString& caption) {
+    caption_ = caption;
+    // A caption is shown as written: '&' is a character, not a mnemonic mark.
+    QString shown = caption;
+    shown.replace(u'&', QStringLiteral("&&"));
+    setText(shown);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (IsPlainEnter(*event)) {
+        event->accept();
+        click();
+        return;
+    }
+    if (const auto direction = ArrowDirection(*event)) {
+        event->accept();
+        if (TForm* form = Form()) form->SelectNext(this, *direction == NavigationDirection::Forward);
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace platform

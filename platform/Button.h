@@ -1,0 +1,36 @@
+// A push button. Enter clicks it while it has the focus; the arrow keys move
+// the focus on to the next or previous control in the tab order.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/Events.h"
+
+#include <QPushButton>
+
+namespace platform {
+
+class TButton : public QPushButton, public TControl {
+public:
+    static constexpr const char* ClassName = "TButton";
+
+    explicit TButton(QWidget* parent);
+
+    QWidget& Widget() override { return *this; }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    // The form's default button is clicked by Enter from a control that is not a button.
+    bool Default() const { return isDefault(); }
+    void SetDefault(bool isDefault) { setDefault(isDefault); }
+
+    TNotifyEvent OnClick;
+
+protected:
+    QPalette::ColorRole TextRole() const override { return QPalette::ButtonText; }
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// How long a hint stays up, once shown.
+constexpr int kHintDurationMs = 2500;
+
+}  // namespace
+
+QString TControl::Name() const { return Widget().objectName(); }
+
+int TControl::Left() const { return Widget().x(); }
+int TControl::Top() const { return Widget().y(); }
+int TControl::Width() const { return Widget().width(); }
+int TControl::Height() const { return Widget().height(); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    Widget().setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    QWidget& widget = Widget();
+    widget.setFont(font.ToQFont());
+    QPalette palette = widget.palette();
+    // Roles name the system colours, not whatever this control was given before.
+    palette.setColor(TextRole(), font.Color.Resolve(QApplication::palette(&widget)));
+    widget.setPalette(palette);
+    FontChanged();
+}
+
+void TControl::SetHint(const QString& hint) {
+    hint_ = hint;
+    ApplyHint();
+}
+
+void TControl::SetShowHint(bool show) {
+    showHint_ = show;
+    ApplyHint();
+}
+
+void TControl::ApplyHint() {
+    QWidget& widget = Widget();
+    // Qt renders a tool-tip that looks like markup as rich text; converting
+    // the hint first keeps every character as it was written.
+    widget.setToolTip(showHint_ && !hint_.isEmpty() ? Qt::convertFromPlainText(hint_, Qt::WhiteSpaceNoWrap)
+                                                    : QString());
+    widget.setToolTipDuration(kHintDurationMs);
+}
+
+TForm* TControl::Form() const { return dynamic_cast<TForm*>(Widget().window()); }
+
+void TControl::ScaleBy(int numerator, int denominator) {
+    const int left = MulDivRound(Left(), numerator, denominator);
+    const int top = MulDivRound(Top(), numerator, denominator);
+    const int right = MulDivRound(Left() + Width(), numerator, denominator);
+    const int bottom = MulDivRound(Top() + Height(), numerator, denominator);
+    SetBounds(left, top, right - left, bottom - top);
+    TFont font = Font();
+    font.Height = MulDivRound(font.Height, numerator, denominator);
+    SetFont(font);
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// What every control of a form shares: its place on the form in client
+// coordinates, its font, its hint and its place in the tab order.
+#pragma once
+
+#include "platform/Font.h"
+
+#include <QPalette>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+class TForm;
+
+class TControl {
+public:
+    virtual ~TControl() = default;
+
+    virtual QWidget& Widget() = 0;
+    const QWidget& Widget() const { return const_cast<TControl*>(this)->Widget(); }
+    QString Name() const;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    // Controls that size themselves (labels, edit fields) correct the size.
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    const QString& Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+
+    // Controls without a tab order take no part in keyboard navigation.
+    std::optional<int> TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+
+    // The form whose window holds this control, if any.
+    TForm* Form() const;
+
+    // Multiplies the four edges and the font height by numerator/denominator.
+    void ScaleBy(int numerator, int denominator);
+
+protected:
+    // The palette role the font colour paints.
+    virtual QPalette::ColorRole TextRole() const = 0;
+    // Called after the font changed, for controls that follow their font.
+    virtual void FontChanged() {}
+
+private:
+    void ApplyHint();
+
+    TFont font_;
+    QString hint_;
+    bool showHint_ = false;
+    std::optional<int> tabOrder_;
+};
+
+}  // namespace platform

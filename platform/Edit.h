@@ -1,0 +1,53 @@
+// A single-line edit field. Its height follows its font; Enter clicks the
+// form's default button; with OnKeyPress, every typed character passes through
+// the handler before the field sees it.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/Events.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+class TEdit : public QLineEdit, public TControl {
+public:
+    static constexpr const char* ClassName = "TEdit";
+
+    explicit TEdit(QWidget* parent);
+
+    QWidget& Widget() override { return *this; }
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+    // 0: no limit.
+    int MaxLength() const;
+    void SetMaxLength(int length);
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+    // The caret position, or the start of the selection when there is one.
+    int SelStart() const;
+    // Places the caret (no selection), limited to the text's length.
+    void SetSelStart(int position);
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    const TKeyPressEvent& OnKeyPress() const { return onKeyPress_; }
+    void SetOnKeyPress(TKeyPressEvent handler);
+
+    // The height is always the font's line height plus the borders.
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+    void FontChanged() override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int AutoHeight() const;
+    void TypeCharacter(char32_t character, QKeyEvent* alone);
+
+    TKeyPressEvent onKeyPress_;
+};
+
+}  // namespace platform

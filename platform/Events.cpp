@@ -1,0 +1,24 @@
+#include "platform/Events.h"
+
+#include "platform/Application.h"
+#include "platform/ErrorBox.h"
+
+#include <QCoreApplication>
+#include <exception>
+
+namespace platform {
+
+bool DispatchEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& failure) {
+        if (TApplication* application = TApplication::Instance())
+            application->HandleException(failure);
+        else
+            ShowErrorBox(nullptr, QCoreApplication::applicationName(), QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/Font.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Families the window's description names, with the free fonts that have
+// their shapes and the Cyrillic letters the texts need.
+constexpr std::pair<const char*, const char*> kSubstitutes[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+}  // namespace
+
+QString ResolveFontFamily(const QString& name) {
+    if (QFontDatabase::hasFamily(name)) return name;
+    for (const auto& [family, substitute] : kSubstitutes) {
+        if (name.compare(QLatin1String(family), Qt::CaseInsensitive) == 0 &&
+            QFontDatabase::hasFamily(QLatin1String(substitute)))
+            return QLatin1String(substitute);
+    }
+    return name;
+}
+
+QFont TFont::ToQFont() const {
+    QFont font(ResolveFontFamily(Name));
+    font.setBold(Bold);
+    if (Height < 0) {
+        font.setPixelSize(-Height);
+    } else if (Height > 0) {
+        // A cell height: find the em size whose ascent + descent gives it.
+        font.setPixelSize(Height);
+        const int cell = QFontMetrics(font).height();
+        if (cell > 0) font.setPixelSize(std::max(1, MulDivRound(Height, Height, cell)));
+    }
+    return font;
+}
+
+int MulDivRound(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long magnitude = (std::llabs(product) * 2 + std::llabs(denominator)) / (2LL * std::llabs(denominator));
+    const bool negative = (product < 0) != (denominator < 0);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/Control.h"
+#include "platform/FormCanvas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform {
+
+TForm::TForm(ScreenMetrics metrics)
+    : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new QScrollArea(this)), canvas_(nullptr) {
+    if (!metrics_.TextHeight) metrics_.TextHeight = &ScreenMetrics::MeasureTextHeight;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    canvas_ = new FormCanvas(scrollArea_);
+    scrollArea_->setWidget(canvas_);
+    SetColor(color_);
+    SetFont(font_);
+}
+
+TForm::~TForm() = default;
+
+std::vector<TControl*> TForm::Controls() const {
+    std::vector<TControl*> controls;
+    for (QObject* child : canvas_->children())
+        if (auto* control = dynamic_cast<TControl*>(child)) controls.push_back(control);
+    return controls;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    // Qt positions a window by its frame, but sizes it by its client area.
+    move(left, top);
+    fittedMargins_ = FrameMargins();
+    resize(std::max(0, width - fittedMargins_.left() - fittedMargins_.right()),
+           std::max(0, height - fittedMargins_.top() - fittedMargins_.bottom()));
+}
+
+QMargins TForm::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void TForm::FitToFrame() {
+    // The window system may report the frame only after the window is shown:
+    // keep the outer size when it does.
+    const QMargins margins = FrameMargins();
+    if (margins == fittedMargins_) return;
+    const QSize outer = size().grownBy(fittedMargins_);
+    fittedMargins_ = margins;
+    resize(outer.shrunkBy(margins));
+}
+
+void TForm::SetCaption(const QString& caption) {
+    caption_ = caption;
+    // "[*]" is Qt's modified-marker placeholder; doubled, it is shown as written.
+    QString shown = caption;
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(shown);
+}
+
+void TForm::SetColor(const TColor& color) {
+    color_ = color;
+    QPalette palette = canvas_->palette();
+    palette.setColor(QPalette::Window, color.Resolve(QApplication::palette(canvas_)));
+    canvas_->setPalette(palette);
+}
+
+void TForm::SetFont(const TFont& font) {
+    font_ = font;
+    setFont(font.ToQFont());
+}
+
+void TForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (maximize) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+TButton* TForm::DefaultButton() const {
+    for (TControl* control : Controls())
+        if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && button->Default()) return button;
+    return nullptr;
+}
+
+void TForm::ClickDefaultButton() {
+    if (TButton* button = DefaultButton(); button != nullptr && button->isEnabled() && button->isVisible())
+        button->click();
+}
+
+std::vector<TControl*> TForm::TabOrderList() const {
+    std::vector<TControl*> order;
+    for (TControl* control : Controls())
+        if (control->TabOrder()) order.push_back(control);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TControl* a, const TControl* b) { return *a->TabOrder() < *b->TabOrder(); });
+    return order;
+}
+
+bool TForm::CanTakeFocus(const TControl& control) const {
+    const QWidget& widget = control.Widget();
+    return widget.isEnabled() && widget.isVisibleTo(this) && (widget.focusPolicy() & Qt::TabFocus);
+}
+
+bool TForm::SelectNext(TControl* from, bool forward) {
+    std::vector<TControl*> candidates;
+    for (TControl* control : TabOrderList())
+        if (control == from || CanTakeFocus(*control)) candidates.push_back(control);
+    if (candidates.empty()) return false;
+    const auto n = static_cast<std::ptrdiff_t>(candidates.size());
+    const auto found = std::find(candidates.begin(), candidates.end(), from);
+    std::ptrdiff_t next = forward ? 0 : n - 1;
+    if (found != candidates.end()) next = ((found - candidates.begin()) + (forward ? 1 : n - 1)) % n;
+    QWidget& target = candidates[static_cast<std::size_t>(next)]->Widget();
+    // The Tab reasons make an edit field select all its text as it is entered.
+    target.setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    scrollArea_->ensureWidgetVisible(&target);
+    return true;
+}
+
+TControl* TForm::FocusedControl() const {
+    const std::vector<TControl*> controls = Controls();
+    for (QWidget* widget = focusWidget(); widget != nullptr && widget != this; widget = widget->parentWidget()) {
+        const auto found = std::find_if(controls.begin(), controls.end(),
+                                        [widget](TControl* control) { return &control->Widget() == widget; });
+        if (found != controls.end()) return *found;
+    }
+    return nullptr;
+}
+
+bool TForm::focusNextPrevChild(bool next) { return SelectNext(FocusedControl(), next); }
+
+void TForm::Loaded() {
+    if (metrics_.LogicalDpi != pixelsPerInch_ && pixelsPerInch_ > 0) {
+        TFont font = font_;
+        font.Height = MulDivRound(font.Height, metrics_.LogicalDpi, pixelsPerInch_);
+        SetFont(font);
+    }
+    const int textHeight = metrics_.TextHeight(font_.ToQFont());
+    if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
+        for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
+    static_cast<FormCanvas*>(canvas_)->UpdateExtent();
+}
+
+bool TForm::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (!activated_) {
+                activated_ = true;
+                for (TControl* control : TabOrderList()) {
+                    if (CanTakeFocus(*control)) {
+                        control->Widget().setFocus(Qt::ActiveWindowFocusReason);
+                        break;
+                    }
+                }
+            }
+            FitToFrame();
+            break;
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            FitToFrame();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted()) return;
+    // Closing the main form ends the program; closing another does not.
+    if (const TApplication* application = TApplication::Instance();
+        application != nullptr && application->MainForm() == this)
+        QCoreApplication::quit();
+}
+
+}  // namespace platform

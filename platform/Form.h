@@ -1,0 +1,95 @@
+// A top-level window whose controls sit at fixed client coordinates on a
+// canvas inside a scroll area: resizing the window moves no control, and a
+// window made smaller than its contents scrolls. Width and Height are the
+// outer size, frame included; Left and Top the frame's position. The form also
+// does what dialogs do elsewhere: the default button, the tab order and the
+// first focus.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/ScreenMetrics.h"
+
+#include <QMargins>
+#include <QWidget>
+#include <vector>
+
+class QScrollArea;
+
+namespace platform {
+
+class TButton;
+class TControl;
+
+class TForm : public QWidget {
+public:
+    static constexpr const char* ClassName = "TForm";
+
+    explicit TForm(ScreenMetrics metrics = ScreenMetrics::OfPrimaryScreen());
+    ~TForm() override;
+
+    // The widget the controls are children of.
+    QWidget* Canvas() const { return canvas_; }
+    // The controls in creation order.
+    std::vector<TControl*> Controls() const;
+
+    int Left() const { return frameGeometry().x(); }
+    int Top() const { return frameGeometry().y(); }
+    int Width() const { return frameGeometry().width(); }
+    int Height() const { return frameGeometry().height(); }
+    void SetBounds(int left, int top, int width, int height);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    const TColor& Color() const { return color_; }
+    void SetColor(const TColor& color);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    // The density and text height the layout was drawn for.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int dpi) { pixelsPerInch_ = dpi; }
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int height) { textHeight_ = height; }
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show) { showHint_ = show; }
+    void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
+
+    TButton* DefaultButton() const;
+    void ClickDefaultButton();
+    // Moves the focus from `from` (or from nowhere) to the next or previous
+    // control in the tab order, wrapping around. False when none can take it.
+    bool SelectNext(TControl* from, bool forward);
+    // The controls that take part in the tab order, sorted by it.
+    std::vector<TControl*> TabOrderList() const;
+
+    void Close() { close(); }
+
+    // Called once the description has been applied: fits the layout to the
+    // screen density and to the text height of this machine's font.
+    void Loaded();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void FitToFrame();
+    QMargins FrameMargins() const;
+    TControl* FocusedControl() const;
+    bool CanTakeFocus(const TControl& control) const;
+
+    ScreenMetrics metrics_;
+    QScrollArea* scrollArea_;
+    QWidget* canvas_;
+    QMargins fittedMargins_;
+    QString caption_;
+    TColor color_ = QPalette::Button;
+    TFont font_;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    bool showHint_ = false;
+    bool activated_ = false;
+};
+
+}  // namespace platform

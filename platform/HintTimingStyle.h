@@ -1,0 +1,16 @@
+// The application style with the hint timing of this program: a hint shows
+// after 500 ms of rest, and while one is up (2500 ms), moving to another
+// hinted control shows that one's at once.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace platform {
+
+class HintTimingStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+};
+
+}  // namespace platform

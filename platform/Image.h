@@ -1,0 +1,32 @@
+// A picture on the form, drawn at its natural size from the control's
+// top-left corner: neither stretched nor centred, cut off by the control's edges.
+#pragma once
+
+#include "platform/Control.h"
+#include "platform/JPEGImage.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace platform {
+
+class TImage : public QWidget, public TControl {
+public:
+    static constexpr const char* ClassName = "TImage";
+
+    explicit TImage(QWidget* parent);
+
+    QWidget& Widget() override { return *this; }
+
+    const TJPEGImage* Picture() const { return picture_.get(); }
+    void SetPicture(std::unique_ptr<TJPEGImage> picture);
+
+protected:
+    QPalette::ColorRole TextRole() const override { return QPalette::WindowText; }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<TJPEGImage> picture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/JPEGImage.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace platform {
+
+void TJPEGImage::LoadFromResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot open the picture '%1'").arg(path).toStdString());
+    try {
+        LoadFromBytes(file.readAll());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what())).toStdString());
+    }
+}
+
+void TJPEGImage::LoadFromBytes(const QByteArray& bytes) {
+    QImage decoded;
+    if (!decoded.loadFromData(bytes, "JPEG")) throw std::runtime_error("not a readable JPEG image");
+    image_ = std::move(decoded);
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/Label.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace platform {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+    setFocusPolicy(Qt::NoFocus);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setText(caption);
+    AdjustSize();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_) return;
+    const QFontMetrics metrics(font());
+    // An empty caption still measures as one blank, so the label keeps a
+    // line's height and a place on the form.
+    const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
+    const int width = std::max(metrics.horizontalAdvance(measured), metrics.boundingRect(measured).right() + 1);
+    // Left and top stay: the label grows to the right and downwards.
+    resize(width, metrics.height());
+}
+
+}  // namespace platform
