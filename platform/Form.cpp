@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 #include <algorithm>
 
 namespace platform {
@@ -16,9 +16,6 @@ namespace platform {
 TForm::TForm(ScreenMetrics metrics)
     : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new QScrollArea(this)), canvas_(nullptr) {
     if (!metrics_.TextHeight) metrics_.TextHeight = &ScreenMetrics::MeasureTextHeight;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
@@ -178,6 +175,13 @@ bool TForm::event(QEvent* event) {
             break;
     }
     return QWidget::event(event);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    // The scroll area is the whole client area; no layout, so that the
+    // canvas's extent never turns into a minimum size of the window.
+    scrollArea_->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,42 @@
+// The main window: the X field, the Solve, Clear X and Exit buttons, the
+// answer field and the picture of the equation. Its layout is the description
+// Unit1.json, read when the window is created.
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PublishedMembers.h"
+#include "platform/ScreenMetrics.h"
+
+class TForm1 : public platform::TForm {
+public:
+    // Throws platform::DescriptionError when the description does not fit
+    // this class. `metrics` is the screen the layout is fitted to.
+    explicit TForm1(platform::ScreenMetrics metrics = platform::ScreenMetrics::OfPrimaryScreen());
+
+    // The fields and handlers the description may name.
+    static const platform::PublishedMembers& Members();
+
+    platform::TEdit* Edit1 = nullptr;
+    platform::TLabel* Label1 = nullptr;
+    platform::TButton* Button1 = nullptr;
+    platform::TLabel* Label2 = nullptr;
+    platform::TEdit* Edit2 = nullptr;
+    platform::TButton* Button2 = nullptr;
+    platform::TButton* Button3 = nullptr;
+    platform::TLabel* Label3 = nullptr;
+    platform::TImage* Image1 = nullptr;
+    platform::TLabel* Label4 = nullptr;
+
+    // Solve: the answer for the X field's text goes into the answer field.
+    void Button1Click(platform::TControl* Sender);
+    // Exit: closing the main window ends the program.
+    void Button2Click(platform::TControl* Sender);
+    // What may be typed into the X field: digits and one decimal comma.
+    void Edit1KeyPress(platform::TControl* Sender, char& Key);
+    // Clear X: the notice goes, the X field is emptied and gets the focus.
+    void Button3Click(platform::TControl* Sender);
+};
