@@ -20,12 +20,13 @@ need_a11y() {
     || skip "reading the window's texts needs dbus-daemon, gdbus and the AT-SPI bus (packages dbus-daemon, libglib2.0-bin, at-spi2-core)"
 }
 
-# gv_string GVARIANT: the string inside gdbus's ('text',) or (<'text'>,).
+# gv_string GVARIANT: the string inside gdbus's ('text',) or (<'text'>,), its
+# escapes undone; an escaped tab or line break becomes a space.
 gv_string() {
   local s=$1
   s=${s#\(}; s=${s%,\)}; s=${s#<}; s=${s%>}
   s=${s:1:${#s}-2}
-  printf '%s' "$s" | sed -E 's/\\(.)/\1/g'
+  printf '%s' "$s" | sed -E 's/\\[tn]/ /g; s/\\(.)/\1/g'
 }
 
 a11y_call() { # a11y_call DEST PATH METHOD [ARGS...]
@@ -37,7 +38,12 @@ a11y_children() { # the object paths of PATH's children on the program's connect
     | grep -o "'/org/a11y/atspi/accessible/[^']*'" | tr -d "'"
 }
 
-a11y_name() { gv_string "$(a11y_call "$A11Y_APP" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name)"; }
+# A name may hold a tab (a menu entry's shortcut) or a line break: both become
+# spaces, to keep one control a line.
+a11y_name() {
+  gv_string "$(a11y_call "$A11Y_APP" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name)" \
+    | tr '\t\n' '  '
+}
 
 program_published() {
   local app path

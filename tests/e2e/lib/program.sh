@@ -91,6 +91,18 @@ click() {
   xdotool mousemove 0 0
 }
 
+# click_close_box: clicks the close button of openbox's frame, the last one
+# on the title bar in its default layout; the title bar lies between the
+# frame's top and the window's.
+click_close_box() {
+  local frame_x frame_y frame_w win_y
+  read -r frame_x frame_y frame_w < <(xwininfo -id "$FRAME" \
+    | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } END { print x, y, w }')
+  win_y=$(xwininfo -id "$WIN" | awk '/Absolute upper-left Y/ { print $4 }')
+  [ "$win_y" -gt "$frame_y" ] || fail "the window $WIN has no title bar above it (frame at $frame_y, window at $win_y)"
+  click $((frame_x + frame_w - 11)) $((frame_y + (win_y - frame_y) / 2))
+}
+
 # expect_exit CODE WHAT: waits until eqsolver has ended and checks its exit code.
 expect_exit() {
   wait_until "$E2E_TIMEOUT" program_ended || fail "$2: eqsolver still runs after ${E2E_TIMEOUT}s"

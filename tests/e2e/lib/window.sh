@@ -69,22 +69,22 @@ x_field_text() {
   a11y_rows "$E2E_TITLE" text | head -1 | cut -f8
 }
 
-expect_x_field() { # expect_x_field TEXT WHAT
-  local seen
-  seen=$(x_field_text)
-  [ "$seen" = "$1" ] || fail "$2: expected \"$1\" in the X field, saw \"$seen\""
+x_field_is() { X_FIELD=$(x_field_text); [ "$X_FIELD" = "$1" ]; }
+
+# expect_x_field TEXT WHAT: polled, since the bus may answer before the
+# window has handled the last key or click.
+X_FIELD=
+expect_x_field() {
+  wait_until "$E2E_TIMEOUT" x_field_is "$1" || fail "$2: expected \"$1\" in the X field, saw \"$X_FIELD\""
 }
 
 main_labels() { a11y_dump; a11y_rows "$E2E_TITLE" label | cut -f7; }
-
 notice_shown() { main_labels | grep -qxF "$E2E_ZERO_NOTICE"; }
+notice_gone() { ! notice_shown; }
 
 expect_notice() { # expect_notice shown|gone WHAT
-  if [ "$1" = shown ]; then
-    notice_shown || fail "$2: expected the notice \"$E2E_ZERO_NOTICE\"; the labels read: $(main_labels | paste -sd'|')"
-  else
-    ! notice_shown || fail "$2: expected the notice gone; the labels read: $(main_labels | paste -sd'|')"
-  fi
+  wait_until "$E2E_TIMEOUT" "notice_$1" \
+    || fail "$2: expected the notice \"$E2E_ZERO_NOTICE\" $1; the labels read: $(main_labels | paste -sd'|')"
 }
 
 # center_of ROLE NAME: sets CX, CY to the middle of the main window's control
@@ -104,6 +104,36 @@ center_of() {
 
 click_button() { center_of 'push button' "$1"; click "$CX" "$CY"; }
 
+# Pasting into the X field ---------------------------------------------------
+
+# The X field's context menu is a popup window of the program's own; Qt
+# leaves popups off the accessibility bus, so it is found on X by its class.
+popup_window() { xdotool search --onlyvisible --classname "$E2E_APP_TITLE" 2>/dev/null | grep -vx "$WIN" | head -1; }
+popup_shown() { [ -n "$(popup_window)" ]; }
+popup_gone() { [ -z "$(popup_window)" ]; }
+
+# paste_by_menu TEXT: empties the X field, puts TEXT on the clipboard,
+# right-clicks the X field and picks the menu's "&Paste" entry by its
+# underlined letter.
+paste_by_menu() {
+  set_x ""
+  put_selection clipboard "$1"
+  center_of text ""
+  click "$CX" "$CY" 3
+  wait_until "$E2E_TIMEOUT" popup_shown || fail "right-clicking the X field showed no context menu"
+  press p
+  wait_until "$E2E_TIMEOUT" popup_gone || fail "the context menu stayed open after P (its \"&Paste\" entry)"
+}
+
+# paste_by_middle_click TEXT: empties the X field, selects TEXT elsewhere (the
+# primary selection) and middle-clicks the X field.
+paste_by_middle_click() {
+  set_x ""
+  put_selection primary "$1"
+  center_of text ""
+  click "$CX" "$CY" 2
+}
+
 # The error box ----------------------------------------------------------------
 
 error_box() { find_window "$E2E_APP_TITLE" | head -1; }
@@ -119,8 +149,9 @@ error_box_message() {
 box_labels() { awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "label" && $7 != "" { print $7 }' "$A11Y"; }
 error_box_published() { a11y_dump; [ -n "$(box_labels)" ]; }
 
-# expect_error_box MESSAGE WHAT: waits for the error box, checks its title and
-# message, closes it with Enter and waits until the main window has the focus back.
+# expect_error_box MESSAGE WHAT [enter|click]: waits for the error box, checks
+# its title and message, closes it with Enter or a click on OK, and waits
+# until the main window has the focus back.
 BOX=
 expect_error_box() {
   local message
@@ -130,8 +161,52 @@ expect_error_box() {
   message=$(error_box_message)
   [ "$message" = "$1" ] || fail "$2: expected the error box to say \"$1\", it says \"$message\""
   wait_until "$E2E_TIMEOUT" has_focus "$BOX" || fail "$2: the error box did not get the keyboard focus"
-  press Return
-  wait_until "$E2E_TIMEOUT" error_box_gone || fail "$2: Enter did not close the error box \"$1\""
+  close_error_box "${3:-enter}"
+  wait_until "$E2E_TIMEOUT" error_box_gone || fail "$2: ${3:-enter} did not close the error box \"$1\""
   wait_until "$E2E_TIMEOUT" has_focus "$WIN" \
     || fail "$2: after the error box closed the main window did not get the focus back; focused: $(focused_window)"
+}
+
+close_error_box() {
+  if [ "$1" = click ]; then
+    local ok
+    ok=$(awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "push button" { print $3 + int($5 / 2), $4 + int($6 / 2); exit }' "$A11Y")
+    [ -n "$ok" ] || fail "the error box has no button; its controls: $(awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w { printf "%s:%s ", $2, $7 }' "$A11Y")"
+    click $ok
+  else
+    press Return
+  fi
+}
+
+# Pixels -----------------------------------------------------------------------
+
+# notice_area: remembers where the notice is drawn (screen x, y, width, height)
+# while it is shown, so that the same area can be looked at later.
+NOTICE_AREA=
+notice_area() {
+  a11y_dump
+  NOTICE_AREA=$(a11y_rows "$E2E_TITLE" label | awk -F'\t' -v n="$E2E_ZERO_NOTICE" '$7 == n { print $3, $4, $5, $6; exit }')
+  [ -n "$NOTICE_AREA" ] || fail "the notice is not among the window's labels"
+}
+
+# red_pixels X Y W H: how many clearly red pixels the screen shows there.
+red_pixels() {
+  import -window root -crop "${3}x${4}+${1}+${2}" +repage "$e2e_tmp/area.png" 2>/dev/null \
+    || fail "could not capture the screen"
+  convert "$e2e_tmp/area.png" -fx 'r > 0.55 && g < 0.35 && b < 0.35' -format '%[fx:round(mean*w*h)]' info:
+}
+
+notice_area_red_over() { [ "$(red_pixels $NOTICE_AREA)" -gt "$1" ]; }
+notice_area_red_none() { [ "$(red_pixels $NOTICE_AREA)" -eq 0 ]; }
+
+# expect_red_pixels more_than N|none WHAT: in the notice's area, polled since
+# painting follows the change.
+expect_red_pixels() {
+  if [ "$1" = more_than ]; then
+    wait_until "$E2E_TIMEOUT" notice_area_red_over "$2" \
+      || fail "$3: expected red text in $NOTICE_AREA, saw $(red_pixels $NOTICE_AREA) red pixels"
+  else
+    wait_until "$E2E_TIMEOUT" notice_area_red_none \
+      || fail "$2: expected no red in $NOTICE_AREA, saw $(red_pixels $NOTICE_AREA) red pixels"
+  fi
 }

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Failures of Solve show a modal error box titled with the application title;
+# OK closes it, the window keeps the state the failed Solve left, and the
+# program goes on working: Solve, Clear X and Exit.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+start_display
+need_a11y
+start_program ru_RU.UTF-8
+
+solve 1 0,524557531710824
+
+# keys typed | the X field afterwards | the error box's message | how it is closed
+cases=(
+  "00|00|Floating point division by zero.|enter"          # only "0" itself becomes "1"
+  "||'' is not a valid floating point value.|click"      # an empty X field
+  "0.|0,|Floating point division by zero.|enter"
+  "0.0|0,0|Floating point division by zero.|click"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r keys x_field message closing <<<"$row"
+  solve_fails "$keys" "$message" "$closing"
+  expect_x_field "$x_field" "after the error box for \"$keys\""
+  expect_answer 0,524557531710824 "after the error box for \"$keys\""
+done
+
+# While the box is up the main window takes no input.
+set_x 00
+press Return
+wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box for \"00\""
+click_button "$E2E_CLEAR_CAPTION"
+expect_error_box "Floating point division by zero." "Clear X clicked while the box is up"
+expect_x_field 00 "after Clear X was clicked while the error box was up"
+
+# And after the boxes everything works.
+set_x 0.25
+click_button "$E2E_SOLVE_CAPTION"
+press shift+Tab  # the click took the focus to Решить; back to the X field
+expect_answer 1,04911506342165 "clicking Решить after the error boxes"
+click_button "$E2E_CLEAR_CAPTION"
+expect_x_field "" "Clear X after the error boxes"
+click_button "$E2E_EXIT_CAPTION"
+expect_exit 0 "ВЫХОД after the error boxes"
+log "passed"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The keyboard besides typing X: Enter solves from either edit field and
+# clicks a focused button instead; Space clicks a focused button; the arrow
+# keys move the focus between buttons; Escape does nothing.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+start_display
+need_a11y
+start_program ru_RU.UTF-8
+
+# Tab order: X field, Решить, answer, ВЫХОД, X (Clear X).
+set_x 0.25
+press Tab Tab Return shift+Tab shift+Tab
+expect_answer 1,04911506342165 "Enter in the answer field"
+
+set_x 2
+press Tab space shift+Tab
+expect_answer 0,612372435695795 "Space on Решить"
+
+set_x 1
+press Tab Tab Tab Tab Return
+expect_x_field "" "Enter on Clear X clears rather than solves"
+expect_answer 0,612372435695795 "Enter on Clear X"
+
+# Left from Решить goes back to the X field, where "2" then lands.
+set_x 1
+press Tab Left End 2
+expect_x_field 12 "Tab, then Left from Решить, then 2"
+# Down from ВЫХОД goes on to Clear X, which Enter then clicks: the program
+# must not end.
+press Tab Tab Tab Down Return
+expect_x_field "" "Tab to ВЫХОД, then Down, then Enter"
+program_running || fail "Down from ВЫХОД did not move on to Clear X: Enter ended the program"
+
+set_x 0.1
+press Escape
+press End 5
+expect_x_field 0,15 "Escape, then End and 5"
+program_running || fail "Escape ended the program"
+error_box_gone || fail "Escape opened an error box"
+log "passed"

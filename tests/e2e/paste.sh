@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Text pasted into the X field is not filtered (only cut to five characters),
+# so a minus sign, an exponent or a foreign separator reach Solve; the error
+# box shows such text as it is, never as markup. Ctrl+V, Ctrl+X and Ctrl+Z do
+# nothing in the X field.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+start_display
+need_a11y
+start_program ru_RU.UTF-8
+
+solve 1 0,524557531710824
+
+# pasted text | the X field afterwards | the answer, or "!" and the error box's message
+cases=(
+  "-1|-1|!Invalid floating point operation."
+  "2E308|2E308|!Floating point overflow."
+  "1.5|1.5|!'1.5' is not a valid floating point value."
+  "123456|12345|0,173201991652222"
+  "1,25|1,25|0,570727705645511"
+  # Markup stays text: read as markup, "<br>" would break the message's line
+  # and "&lt;" become "<" (the accessible name is the text as shown).
+  "<br>|<br>|!'<br>' is not a valid floating point value."
+  "&lt;|&lt;|!'&lt;' is not a valid floating point value."
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r text x_field outcome <<<"$row"
+  paste_by_menu "$text"
+  expect_x_field "$x_field" "after pasting \"$text\" from the context menu"
+  press Return
+  if [[ $outcome == '!'* ]]; then
+    expect_error_box "${outcome#!}" "solving the pasted \"$text\""
+  else
+    expect_answer "$outcome" "solving the pasted \"$text\""
+  fi
+done
+
+# The primary selection, pasted by the middle button.
+paste_by_middle_click 0,25
+expect_x_field 0,25 "after middle-clicking the X field"
+press Return
+expect_answer 1,04911506342165 "solving the middle-click-pasted \"0,25\""
+
+# The editing shortcuts: with "0,1" selected, Ctrl+V would paste "7" over it,
+# Ctrl+X cut it and Ctrl+Z undo the typing; "5" typed at the end shows that
+# the field went on as before.
+put_selection clipboard 7
+for shortcut in ctrl+v ctrl+x ctrl+z; do
+  set_x 0.1
+  press shift+Home "$shortcut" End 5
+  expect_x_field 0,15 "typing 0.1, selecting it, $shortcut, then End and 5"
+done
+log "passed"
