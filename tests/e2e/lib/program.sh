@@ -2,7 +2,8 @@
 # waiting for its end.
 
 readonly E2E_TITLE='Задание №2'   # the main window's caption
-readonly E2E_APP_TITLE='eqsolver' # the application title: the error boxes' caption
+E2E_APP_TITLE=eqsolver   # the application title, the error boxes' caption: set by start_program
+E2E_PROGRAM_NAME=eqsolver # the program file's name, which X knows as the window class
 
 e2e_program_pid=
 WIN=    # the main window, as Qt created it
@@ -53,14 +54,17 @@ main_window_shown() {
   [ -n "$WIN" ] || program_ended
 }
 
-# start_program LOCALE: starts eqsolver under LC_ALL=LOCALE and waits until its
-# window is shown and has the keyboard focus.
+# start_program LOCALE [PROGRAM [TITLE]]: starts eqsolver (or the copy of it
+# at PROGRAM, whose application title is TITLE) under LC_ALL=LOCALE and waits
+# until its window is shown and has the keyboard focus.
 start_program() {
-  local loc=$1
+  local loc=$1 program=${2:-$e2e_bin/eqsolver}
+  E2E_APP_TITLE=${3:-eqsolver}
+  E2E_PROGRAM_NAME=$(basename "$program")
   locale_available "$loc" || skip "locale $loc is not generated (./dev generates it with localedef)"
   # Qt publishes its widgets on the accessibility bus only when asked to.
   env LC_ALL="$loc" LANG="$loc" LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$e2e_bin/eqsolver" >"$e2e_tmp/program.log" 2>&1 &
+    "$program" >"$e2e_tmp/program.log" 2>&1 &
   e2e_program_pid=$!
   started "$e2e_program_pid"
   wait_until "$E2E_TIMEOUT" main_window_shown

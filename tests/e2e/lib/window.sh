@@ -108,7 +108,7 @@ click_button() { center_of 'push button' "$1"; click "$CX" "$CY"; }
 
 # The X field's context menu is a popup window of the program's own; Qt
 # leaves popups off the accessibility bus, so it is found on X by its class.
-popup_window() { xdotool search --onlyvisible --classname "$E2E_APP_TITLE" 2>/dev/null | grep -vx "$WIN" | head -1; }
+popup_window() { xdotool search --onlyvisible --classname "$E2E_PROGRAM_NAME" 2>/dev/null | grep -vx "$WIN" | head -1; }
 popup_shown() { [ -n "$(popup_window)" ]; }
 popup_gone() { [ -z "$(popup_window)" ]; }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# What a user meets on start: the window at its place and size, frame
+# included, with its caption, icon and texts; the X field focused and empty,
+# the answer and the notice empty. Resizing the window moves no control.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+start_display
+need_a11y
+start_program ru_RU.UTF-8  # waits for the caption "Задание №2"
+
+read -r x y w h < <(xwininfo -id "$FRAME" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+  /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+[ "$x,$y ${w}x$h" = "367,154 313x489" ] || fail "expected the framed window at 367,154, 313x489; it is at $x,$y, ${w}x$h"
+xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+
+# role | name: the captions, exactly as shown ("Х=" begins with the Cyrillic
+# Ha, the Clear button's caption is the Latin X)
+a11y_dump
+for row in "label|Х=" "label|Ответ:" "label|Решение следующего уравнения:" \
+    "push button|Решить" "push button|ВЫХОД" "push button|X"; do
+  IFS='|' read -r role name <<<"$row"
+  [ -n "$(a11y_rows "$E2E_TITLE" "$role" | awk -F'\t' -v n="$name" '$7 == n')" ] \
+    || fail "no $role \"$name\"; the window shows: $(a11y_rows "$E2E_TITLE" "$role" | cut -f7 | paste -sd'|')"
+done
+answer=$(a11y_rows "$E2E_TITLE" text | sed -n 2p | cut -f8)
+[ -z "$answer" ] || fail "the answer field should start empty, it shows \"$answer\""
+expect_notice gone "at start"
+expect_x_field "" "at start"
+type_keys 7
+expect_x_field 7 "typing 7 right after the start"
+
+# Where each control lies within the window, before and after a resize.
+controls_in_window() {
+  local wx wy
+  read -r wx wy < <(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  a11y_dump
+  awk -F'\t' -v w="$E2E_TITLE" -v x="$wx" -v y="$wy" '$1 == w && $2 != "filler" { print $2, $7, $3 - x, $4 - y, $5, $6 }' "$A11Y"
+}
+before=$(controls_in_window)
+width_is() { [ "$(xwininfo -id "$WIN" | awk '/Width:/ { print $2 }')" -eq "$1" ]; }
+xdotool windowsize "$WIN" 480 560
+wait_until "$E2E_TIMEOUT" width_is 480 || fail "the window could not be resized to 480 wide"
+after=$(controls_in_window)
+[ "$before" = "$after" ] || fail "resizing moved controls: $(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | paste -sd' ')"
+log "passed"
