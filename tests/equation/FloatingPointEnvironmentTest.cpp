@@ -1,0 +1,142 @@
+// The caller's floating-point environment goes in and comes out unchanged,
+// whatever it is, and does not change the results.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <vector>
+#include <string>
+
+#include "FakeSolveView.h"
+#include "equation/Equation.h"
+
+namespace {
+
+// The parts of the environment that are state: x87 control word, x87
+// exception flags and MXCSR. (fegetenv also returns the address of the last
+// x87 instruction, which every floating-point instruction changes.)
+struct Environment {
+    std::uint16_t control;
+    std::uint16_t flags;
+    std::uint32_t mxcsr;
+    bool operator==(const Environment&) const = default;
+};
+
+Environment Current() {
+    std::fenv_t env;
+    std::fegetenv(&env);
+    return {env.__control_word, static_cast<std::uint16_t>(env.__status_word & FE_ALL_EXCEPT), env.__mxcsr};
+}
+
+void SetX87ControlWord(std::uint16_t word) {
+    asm volatile("fldcw %0" : : "m"(word) : "memory");
+}
+
+std::string Show(const Environment& e) {
+    char text[64];
+    std::snprintf(text, sizeof text, "cw %04x flags %02x mxcsr %08x", e.control, e.flags, e.mxcsr);
+    return text;
+}
+
+void PrintTo(const Environment& e, std::ostream* out) {
+    *out << Show(e);
+}
+
+struct Call {
+    const char* name;
+    std::function<std::string()> run;  // the result as text, or the failure's message
+};
+
+std::string Outcome(const std::function<std::string()>& f) {
+    try {
+        return f();
+    } catch (const equation::Exception& e) {
+        return std::string("failure: ") + e.what();
+    }
+}
+
+std::string SolveText(const char* xText) {
+    FakeSolveView view;
+    view.xText = xText;
+    equation::Solve(view, ',');
+    return view.answer;
+}
+
+const Call kCalls[] = {
+    {"ParseNumber", [] { return equation::FormatNumber(equation::ParseNumber("0,1", ','), ','); }},
+    {"ParseNumber refused", [] { return equation::FormatNumber(equation::ParseNumber("x", ','), ','); }},
+    {"FormatNumber", [] { return equation::FormatNumber(2.0L / 3, ','); }},
+    {"RaiseToPower", [] { return equation::FormatNumber(equation::RaiseToPower(10.0L, 0.3L), ','); }},
+    {"RaiseToPower overflow", [] { return equation::FormatNumber(equation::RaiseToPower(10.0L, 5000.0L), ','); }},
+    {"EvaluateEquation", [] { return equation::FormatNumber(equation::EvaluateEquation(0.1), ','); }},
+    {"EvaluateEquation invalid", [] { return equation::FormatNumber(equation::EvaluateEquation(-1.0), ','); }},
+    {"EvaluateEquation zero divide", [] { return equation::FormatNumber(equation::EvaluateEquation(0.0), ','); }},
+    {"EvaluateEquation overflow", [] { return equation::FormatNumber(equation::EvaluateEquation(1e-300), ','); }},
+    {"Solve", [] { return SolveText("0,001"); }},
+    {"Solve overflow", [] { return SolveText("2E308"); }},
+};
+
+class FloatingPointEnvironment : public testing::Test {
+protected:
+    void SetUp() override { std::fegetenv(&saved_); }
+    void TearDown() override { std::fesetenv(&saved_); }
+
+    // Every call's result under the default environment.
+    static std::vector<std::string> DefaultResults() {
+        std::vector<std::string> results;
+        for (const Call& call : kCalls) results.push_back(Outcome(call.run));
+        return results;
+    }
+
+    void ExpectUnchangedAndSameResults(const char* setting) {
+        std::fenv_t odd;
+        std::fegetenv(&odd);
+        std::fesetenv(FE_DFL_ENV);
+        const std::vector<std::string> expected = DefaultResults();
+        for (std::size_t i = 0; i < std::size(kCalls); ++i) {
+            std::fesetenv(&odd);
+            const Environment before = Current();
+            const std::string result = Outcome(kCalls[i].run);
+            const Environment after = Current();
+            std::fesetenv(FE_DFL_ENV);
+            EXPECT_EQ(after, before) << setting << ", " << kCalls[i].name << ": " << Show(before) << " became "
+                                     << Show(after);
+            EXPECT_EQ(result, expected[i]) << setting << ", " << kCalls[i].name;
+        }
+    }
+
+private:
+    std::fenv_t saved_;
+};
+
+TEST_F(FloatingPointEnvironment, DefaultEnvironmentIsLeftAsItWas) {
+    std::fesetenv(FE_DFL_ENV);
+    ExpectUnchangedAndSameResults("default");
+}
+
+TEST_F(FloatingPointEnvironment, RaisedFlagsAreKeptAndCauseNoFailure) {
+    // Flags left over from earlier work must neither be cleared nor be taken
+    // for conditions of this computation.
+    std::fesetenv(FE_DFL_ENV);
+    std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT);
+    ExpectUnchangedAndSameResults("all flags raised");
+}
+
+TEST_F(FloatingPointEnvironment, OtherRoundingAndPrecisionChangeNothing) {
+    for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetenv(FE_DFL_ENV);
+        std::fesetround(mode);
+        ExpectUnchangedAndSameResults(mode == FE_UPWARD ? "upward" : mode == FE_DOWNWARD ? "downward" : "toward zero");
+    }
+    // x87 precision control set to double (53 bits) and to single (24 bits).
+    for (const std::uint16_t word : {std::uint16_t{0x027F}, std::uint16_t{0x007F}}) {
+        std::fesetenv(FE_DFL_ENV);
+        SetX87ControlWord(word);
+        ExpectUnchangedAndSameResults(word == 0x027F ? "53-bit precision" : "24-bit precision");
+    }
+}
+
+}  // namespace

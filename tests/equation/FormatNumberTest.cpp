@@ -1,0 +1,89 @@
+// Writing the answer: 18 digits rounded to 15, fixed notation for decimal
+// exponents -3..15, scientific beyond, the separator given.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "MpfrReference.h"
+#include "equation/Equation.h"
+
+namespace {
+
+using equation::FormatNumber;
+
+struct Formatted {
+    long double value;
+    const char* text;
+};
+
+void PrintTo(const Formatted& f, std::ostream* out) {
+    *out << std::hexfloat << f.value << " as '" << f.text << "'";
+}
+
+class FormatNumberWrites : public testing::TestWithParam<Formatted> {};
+
+TEST_P(FormatNumberWrites, TheGeneralFormatWith15Digits) {
+    EXPECT_EQ(FormatNumber(GetParam().value, ','), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatNumberWrites,
+    testing::Values(
+        Formatted{0.0L, "0"}, Formatted{-0.0L, "0"}, Formatted{1.0L, "1"}, Formatted{123.0L, "123"},
+        Formatted{0.5L, "0,5"}, Formatted{100.25L, "100,25"}, Formatted{-2.5L, "-2,5"},
+        Formatted{0.1, "0,1"},  // the double nearest 0.1: 18 digits 1.00000000000000006
+        Formatted{1.0L / 3, "0,333333333333333"}, Formatted{2.0L / 3, "0,666666666666667"},
+        // fixed down to 0.000d (decimal exponent -3), scientific below
+        Formatted{0.001234L, "0,001234"}, Formatted{0.0001L, "0,0001"}, Formatted{0.0001234L, "0,0001234"},
+        Formatted{0.00001L, "1E-5"}, Formatted{0.00001234L, "1,234E-5"}, Formatted{-1e-10L, "-1E-10"},
+        // fixed up to fifteen integer digits, scientific from 10^15
+        Formatted{999999999999999.0L, "999999999999999"}, Formatted{123456789012345.6L, "123456789012346"},
+        Formatted{12345678901234.5L, "12345678901234,5"}, Formatted{1e15L, "1E15"},
+        Formatted{1.5e20L, "1,5E20"}, Formatted{1e100L, "1E100"}, Formatted{-1.25e-100L, "-1,25E-100"},
+        // a carry through all fifteen digits adds one: 9.99...95 becomes 10
+        Formatted{999999999999999.5L, "1E15"}, Formatted{99999999999999.95L, "100000000000000"},
+        Formatted{0.0009999999999999995L, "0,001"},
+        // the sixteenth digit is 4 in the value but 5 after rounding to 18:
+        // 1234567890123454999 -> 123456789012345500 -> 123456789012346
+        Formatted{1234567890123454999.0L, "1,23456789012346E18"},
+        Formatted{1234567890123454990.0L, "1,23456789012345E18"},
+        // the extremes of extended precision
+        Formatted{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
+        Formatted{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
+        Formatted{DBL_MAX, "1,79769313486232E308"}));
+
+TEST(FormatNumber, NonFiniteValues) {
+    EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN(), ','), "NAN");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::infinity(), ','), "INF");
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::infinity(), ','), "-INF");
+}
+
+TEST(FormatNumber, UsesTheSeparatorGiven) {
+    EXPECT_EQ(FormatNumber(0.524557531710824L, '.'), "0.524557531710824");
+    EXPECT_EQ(FormatNumber(1.5e20L, '.'), "1.5E20");
+    EXPECT_EQ(FormatNumber(-0.0001L, '.'), "-0.0001");
+}
+
+// Values that are not doubles take another conversion path; both must give
+// the digits MPFR gives.
+TEST(FormatNumber, MatchesTheReferenceOverRandomExtendedAndDoubleValues) {
+    std::mt19937_64 random(20240601);
+    std::uniform_int_distribution<int> exponent(-16440, 16380);
+    int mismatches = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const auto significand = static_cast<long double>(random() | (1ull << 63));
+        long double value = std::ldexp(significand, exponent(random) - 63);
+        if (i % 2) value = static_cast<double>(std::ldexp(significand, exponent(random) % 1000 - 63));
+        if (i % 3 == 0) value = -value;
+        const std::string want = reference::Format(value, ',');
+        const std::string got = FormatNumber(value, ',');
+        if (got != want && ++mismatches <= 10) ADD_FAILURE() << "got " << got << ", reference " << want;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "MpfrReference.h"
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+
+namespace reference {
+
+namespace {
+
+constexpr mpfr_prec_t kExtendedBits = 64;
+constexpr mpfr_rnd_t kNearest = MPFR_RNDN;
+
+// One extended-precision register.
+class Extended {
+public:
+    Extended() { mpfr_init2(v_, kExtendedBits); }
+    explicit Extended(double d) : Extended() { mpfr_set_d(v_, d, kNearest); }
+    ~Extended() { mpfr_clear(v_); }
+    Extended(const Extended&) = delete;
+    Extended& operator=(const Extended&) = delete;
+    mpfr_ptr get() { return v_; }
+    operator mpfr_ptr() { return v_; }
+
+private:
+    mpfr_t v_;
+};
+
+// The model only holds where every intermediate stays in the normal range of
+// the extended format; the inputs used by the tests keep it there.
+void RequireExtendedRange(mpfr_ptr v) {
+    if (mpfr_zero_p(v) || !mpfr_number_p(v)) return;
+    const mpfr_exp_t e = mpfr_get_exp(v);
+    if (e > 16384 || e < -16381) throw std::logic_error("reference left the extended range");
+}
+
+// The extended value nearest to 1/3: 0xAAAAAAAAAAAAAAAB / 2^65.
+void SetCubeRootExponent(mpfr_ptr e) {
+    mpfr_set_ui_2exp(e, 0xAAAAAAAAul, 32, kNearest);
+    mpfr_add_ui(e, e, 0xAAAAAAABul, kNearest);
+    mpfr_div_2ui(e, e, 65, kNearest);
+}
+
+// The 15-digit rule on 18 correctly rounded digits d1..d18 of 0.d1d2... * 10^exponent.
+std::string ShowFifteenDigits(const std::string& eighteen, long exponent, bool negative, char separator) {
+    std::uint64_t shown = (std::stoull(eighteen) + 500) / 1000;  // half up on the sixteenth digit
+    if (shown == 1'000'000'000'000'000ull) {
+        shown /= 10;
+        ++exponent;
+    }
+    std::string digits = std::to_string(shown);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const long k = static_cast<long>(digits.size());
+
+    std::string text = negative ? "-" : "";
+    if (exponent < -3 || exponent > 15) {
+        text += digits[0];
+        if (k > 1) text += separator + digits.substr(1);
+        text += "E" + std::to_string(exponent - 1);
+    } else if (exponent <= 0) {
+        text += "0";
+        text += separator;
+        text += std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+    } else {
+        const std::string padded = digits + std::string(static_cast<std::size_t>(std::max(0L, exponent - k)), '0');
+        text += padded.substr(0, static_cast<std::size_t>(exponent));
+        if (k > exponent) text += separator + padded.substr(static_cast<std::size_t>(exponent));
+    }
+    return text;
+}
+
+}  // namespace
+
+long double CubeRootPower(long double base) {
+    Extended y, e, l, p, z;
+    mpfr_set_ld(y, base, kNearest);
+    SetCubeRootExponent(e);
+    mpfr_log(l, y, kNearest);
+    mpfr_mul(p, e, l, kNearest);
+    mpfr_exp(z, p, kNearest);
+    RequireExtendedRange(z);
+    return mpfr_get_ld(z, kNearest);
+}
+
+Result Evaluate(double x) {
+    Extended xe(x), half, a, b, r, c, s, d, u, v, n, q;
+    mpfr_div_ui(half, xe, 2, kNearest);
+    mpfr_sub(a, xe, half, kNearest);
+    mpfr_add(b, half, xe, kNearest);
+    mpfr_mul(r, a, b, kNearest);
+    mpfr_mul(c, xe, xe, kNearest);
+    mpfr_mul(c, c, xe, kNearest);
+    mpfr_mul(s, r, c, kNearest);
+    for (mpfr_ptr step : {a.get(), b.get(), r.get(), c.get(), s.get()}) RequireExtendedRange(step);
+    if (mpfr_sgn(s.get()) < 0) return {0, "EInvalidOp"};
+    mpfr_sqrt(d, s, kNearest);
+
+    mpfr_sub_d(u, xe, 0.5, kNearest);
+    mpfr_sub_d(v, xe, 0.5, kNearest);
+    mpfr_mul_d(v, v, 0.5, kNearest);
+    mpfr_mul(n, u, v, kNearest);
+    if (mpfr_zero_p(d.get())) return {0, "EZeroDivide"};
+    mpfr_div(q, n, d, kNearest);
+    RequireExtendedRange(q);
+
+    const double y = mpfr_get_d(q, kNearest);  // stored as double
+    if (std::isinf(y)) return {0, "EOverflow"};
+    if (y == 0) return {0.0, ""};  // 0 raised to a positive power
+    Extended zq;
+    mpfr_set_ld(zq, CubeRootPower(y), kNearest);  // exact: the result has 64 bits
+    const double z = mpfr_get_d(zq, kNearest);     // stored as double
+    if (std::isinf(z)) return {0, "EOverflow"};
+    return {z, ""};
+}
+
+std::string Format(long double value, char separator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (value == 0) return "0";
+    Extended v;
+    mpfr_set_ld(v, std::fabs(value), kNearest);
+    mpfr_exp_t exponent = 0;
+    char* digits = mpfr_get_str(nullptr, &exponent, 10, 18, v, kNearest);
+    std::string text = ShowFifteenDigits(digits, exponent, value < 0, separator);
+    mpfr_free_str(digits);
+    return text;
+}
+
+long double Ln(long double x) {
+    Extended v, r;
+    mpfr_set_ld(v, x, kNearest);
+    mpfr_log(r, v, kNearest);
+    return mpfr_get_ld(r, kNearest);
+}
+
+long double Exp(long double x) {
+    Extended v, r;
+    mpfr_set_ld(v, x, kNearest);
+    mpfr_exp(r, v, kNearest);
+    return mpfr_get_ld(r, kNearest);
+}
+
+}  // namespace reference

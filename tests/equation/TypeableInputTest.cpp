@@ -1,0 +1,112 @@
+// Every X text the field can hold when typed: one to five characters, digits
+// and at most one comma. Reading each must give the correctly rounded double,
+// and Solve must write exactly the reference answer or fail the same way.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CLocale.h"
+#include "FakeSolveView.h"
+#include "MpfrReference.h"
+#include "equation/Equation.h"
+
+namespace {
+
+std::vector<std::string> TypeableTexts() {
+    std::vector<std::string> texts;
+    std::string text;
+    const std::function<void(bool)> extend = [&](bool hasComma) {
+        if (!text.empty()) texts.push_back(text);
+        if (text.size() == 5) return;
+        for (char c = '0'; c <= '9'; ++c) {
+            text.push_back(c);
+            extend(hasComma);
+            text.pop_back();
+        }
+        if (!hasComma) {
+            text.push_back(',');
+            extend(true);
+            text.pop_back();
+        }
+    };
+    extend(false);
+    return texts;
+}
+
+std::string FailureName(const equation::Exception& e) {
+    if (dynamic_cast<const equation::EZeroDivide*>(&e)) return "EZeroDivide";
+    if (dynamic_cast<const equation::EInvalidOp*>(&e)) return "EInvalidOp";
+    if (dynamic_cast<const equation::EOverflow*>(&e)) return "EOverflow";
+    if (dynamic_cast<const equation::EConvertError*>(&e)) return "EConvertError";
+    return "equation::Exception";
+}
+
+std::uint64_t Bits(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+std::string Show(double d) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, d).ptr);
+}
+
+struct Mismatches {
+    std::size_t count = 0;
+    std::string firstFew;
+    void Add(const std::string& line) {
+        if (++count <= 20) firstFew += "  " + line + "\n";
+    }
+};
+
+TEST(TypeableInput, EveryTextReadsCorrectlyAndSolvesAsTheReference) {
+    const std::vector<std::string> texts = TypeableTexts();
+    // Length n: 10^n texts of digits and n * 10^(n-1) with one comma, n = 1..5.
+    ASSERT_EQ(texts.size(), 111'110u + 54'321u);
+
+    Mismatches parsing, evaluating, solving;
+    for (const std::string& text : texts) {
+        std::string cText = text;
+        for (char& c : cText)
+            if (c == ',') c = '.';  // a lone "." reads as 0 there too
+        const double read = StrtodInCLocale(cText);
+        const double parsed = static_cast<double>(equation::ParseNumber(text, ','));
+        if (Bits(parsed) != Bits(read))
+            parsing.Add("'" + text + "': read " + Show(parsed) + ", correctly rounded " + Show(read));
+
+        const double x = text == "0" ? 1.0 : read;  // Solve's zero rule
+        // The stored answer itself, which shows a wrong last bit far more often
+        // than its 15 digits do.
+        const reference::Result want = reference::Evaluate(x);
+        if (want.failure.empty()) {
+            const double z = equation::EvaluateEquation(x);
+            if (Bits(z) != Bits(want.value))
+                evaluating.Add("'" + text + "': z differs in its last bits from the reference");
+        }
+
+        const std::string wanted = want.failure.empty() ? reference::Format(want.value, ',') : want.failure;
+        FakeSolveView view;
+        view.xText = text;
+        view.answer = "previous";
+        std::string got;
+        try {
+            equation::Solve(view, ',');
+            got = view.answer;
+        } catch (const equation::Exception& e) {
+            got = FailureName(e);
+            if (view.answer != "previous") solving.Add("'" + text + "': failure changed the answer");
+        }
+        if (got != wanted) solving.Add("'" + text + "': got " + got + ", reference " + wanted);
+    }
+    EXPECT_EQ(parsing.count, 0u) << "texts read wrongly, first ones:\n" << parsing.firstFew;
+    EXPECT_EQ(evaluating.count, 0u) << "answers unlike the reference, first ones:\n" << evaluating.firstFew;
+    EXPECT_EQ(solving.count, 0u) << "texts solved unlike the reference, first ones:\n" << solving.firstFew;
+}
+
+}  // namespace
