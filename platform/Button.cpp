@@ -29,6 +29,11 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         click();
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // QPushButton would click a default button on Enter with any modifier.
+        event->ignore();
+        return;
+    }
     if (const auto direction = ArrowDirection(*event)) {
         event->accept();
         if (TForm* form = Form()) form->SelectNext(this, *direction == NavigationDirection::Forward);

@@ -51,7 +51,7 @@ void TControl::ApplyHint() {
     QWidget& widget = Widget();
     // Qt renders a tool-tip that looks like markup as rich text; converting
     // the hint first keeps every character as it was written.
-    widget.setToolTip(showHint_ && !hint_.isEmpty() ? Qt::convertFromPlainText(hint_, Qt::WhiteSpaceNoWrap)
+    widget.setToolTip(showHint_ && !hint_.isEmpty() ? Qt::convertFromPlainText(hint_, Qt::WhiteSpacePre)
                                                     : QString());
     widget.setToolTipDuration(kHintDurationMs);
 }

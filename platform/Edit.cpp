@@ -69,6 +69,12 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     }
     const QList<char32_t> typed = onKeyPress_ ? TypedCharacters(*event) : QList<char32_t>{};
     if (typed.isEmpty()) {
+        // QLineEdit also inserts the text of Alt and Meta combinations; with
+        // a handler, no text may reach the field past it.
+        if (onKeyPress_ && HasPrintableText(*event)) {
+            event->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

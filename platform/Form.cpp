@@ -36,10 +36,11 @@ std::vector<TControl*> TForm::Controls() const {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     // Qt positions a window by its frame, but sizes it by its client area.
+    outerSize_ = QSize(std::max(0, width), std::max(0, height));
     move(left, top);
-    fittedMargins_ = FrameMargins();
-    resize(std::max(0, width - fittedMargins_.left() - fittedMargins_.right()),
-           std::max(0, height - fittedMargins_.top() - fittedMargins_.bottom()));
+    const QMargins margins = FrameMargins();
+    resize(outerSize_.shrunkBy(margins));
+    frameFitPending_ = margins.isNull();
 }
 
 QMargins TForm::FrameMargins() const {
@@ -50,13 +51,13 @@ QMargins TForm::FrameMargins() const {
 }
 
 void TForm::FitToFrame() {
-    // The window system may report the frame only after the window is shown:
-    // keep the outer size when it does.
+    // The window system may report the frame only once the window is shown;
+    // the client then shrinks by it, once, so that the outer size is kept.
+    if (!frameFitPending_ || windowState() != Qt::WindowNoState) return;
     const QMargins margins = FrameMargins();
-    if (margins == fittedMargins_) return;
-    const QSize outer = size().grownBy(fittedMargins_);
-    fittedMargins_ = margins;
-    resize(outer.shrunkBy(margins));
+    if (margins.isNull()) return;
+    frameFitPending_ = false;
+    resize(outerSize_.shrunkBy(margins));
 }
 
 void TForm::SetCaption(const QString& caption) {

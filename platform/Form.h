@@ -11,6 +11,7 @@
 #include "platform/ScreenMetrics.h"
 
 #include <QMargins>
+#include <QSize>
 #include <QWidget>
 #include <vector>
 
@@ -83,7 +84,8 @@ private:
     ScreenMetrics metrics_;
     QScrollArea* scrollArea_;
     QWidget* canvas_;
-    QMargins fittedMargins_;
+    QSize outerSize_;
+    bool frameFitPending_ = false;
     QString caption_;
     TColor color_ = QPalette::Button;
     TFont font_;

@@ -13,8 +13,11 @@ bool IsControlCode(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c
 
 QList<char32_t> TypedCharacters(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return {};
-    if (modifiers & Qt::ControlModifier) {
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (modifiers & Qt::MetaModifier) return {};
+    if (alt != ctrl) {
+        if (alt) return {};
         // Decided by the key, not the text: platforms differ in what text, if
         // any, they attach to Ctrl+letter.
         if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
@@ -29,6 +32,12 @@ QList<char32_t> TypedCharacters(const QKeyEvent& event) {
         typed.append(c);
     }
     return typed;
+}
+
+bool HasPrintableText(const QKeyEvent& event) {
+    for (const uint c : event.text().toUcs4())
+        if (!IsControlCode(c)) return true;
+    return false;
 }
 
 std::unique_ptr<QKeyEvent> KeyEventTyping(char key) {

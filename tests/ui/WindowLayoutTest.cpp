@@ -1,0 +1,204 @@
+// The main window as built from its description, against the window's
+// layout tables: every control's class, place, size, text, font, colour,
+// hint and keyboard properties, the window itself, and the picture.
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "tests/ui/ShownWindow.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int kFitsText = -1;  // a label's size follows its caption
+constexpr int kNone = -1;
+
+struct Expected {
+    const char* name;
+    const char* className;
+    int left, top, width, height;
+    QString text;
+    int fontHeight;  // 0: no font of its own
+    bool red;
+    QString hint;
+    bool showHint;
+    bool readOnly;
+    int maxLength;
+    bool isDefault;
+    int tabOrder;
+};
+
+QList<Expected> Form1Table() {
+    const QString ha = QString(QChar(0x0425));  // Cyrillic capital Ha
+    return {
+        {"Label1", "TLabel", 82, 255, kFitsText, kFitsText, ha + QStringLiteral("="), -19, false, {}, false, false, 0, false, kNone},
+        {"Label2", "TLabel", 19, 348, kFitsText, kFitsText, u"Ответ:"_qs, -19, false, {}, false, false, 0, false, kNone},
+        {"Label3", "TLabel", 48, 225, kFitsText, kFitsText, {}, -16, true, {}, false, false, 0, false, kNone},
+        {"Image1", "TImage", 16, 48, 281, 169, {}, 0, false, {}, false, false, 0, false, kNone},
+        {"Label4", "TLabel", 12, 10, kFitsText, kFitsText, u"Решение следующего уравнения:"_qs, -16, false, {}, false,
+         false, 0, false, kNone},
+        {"Edit1", "TEdit", 117, 251, 65, kFitsText, {}, -19, false, u"Кол-во вводимых символов ограничено пятью!"_qs,
+         true, false, 5, false, 0},
+        {"Button1", "TButton", 48, 297, 217, 33, u"Решить"_qs, -19, false, u"Решить уравнение!"_qs, true, false, 0, true, 1},
+        {"Edit2", "TEdit", 96, 345, 193, kFitsText, {}, -19, false, {}, false, true, 0, false, 2},
+        {"Button2", "TButton", 108, 393, 113, 49, u"ВЫХОД"_qs, -19, false, u"Закрыть программу!"_qs, true, false, 0, false, 3},
+        {"Button3", "TButton", 201, 250, 41, 33, QStringLiteral("X"), -19, true, u"Обнулить значение "_qs + ha, true, false, 0,
+         false, 4},
+    };
+}
+
+QString ExpectedFamily() {
+    return QFontDatabase::hasFamily("MS Sans Serif") ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form_ = ShowForm1(); }
+    void cleanup() { form_.reset(); }
+
+    void window() {
+        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form_->Caption(), u"Задание №2"_qs);
+        QCOMPARE(form_->windowTitle(), u"Задание №2"_qs);
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(367, 154));
+        QCOMPARE(form_->frameGeometry().size(), QSize(313, 489));
+        QCOMPARE(form_->Canvas()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(form_->Font().Height, -11);
+        QVERIFY(!form_->ShowHint());
+        // The fields in their declared order, each holding its control.
+        const QList<platform::TControl*> fields = {form_->Edit1, form_->Label1, form_->Button1, form_->Label2,
+                                                   form_->Edit2, form_->Button2, form_->Button3, form_->Label3,
+                                                   form_->Image1, form_->Label4};
+        const QStringList names = {"Edit1", "Label1", "Button1", "Label2", "Edit2",
+                                   "Button2", "Button3", "Label3", "Image1", "Label4"};
+        for (qsizetype i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->Name(), names[i]);
+    }
+
+    void controls_data() {
+        QTest::addColumn<Expected>("expected");
+        for (const Expected& row : Form1Table()) QTest::newRow(row.name) << row;
+    }
+    void controls() {
+        QFETCH(Expected, expected);
+        auto* control = form_->findChild<QWidget*>(QLatin1String(expected.name));
+        QVERIFY(control != nullptr);
+        auto* item = dynamic_cast<platform::TControl*>(control);
+        QVERIFY(item != nullptr);
+        auto* label = dynamic_cast<platform::TLabel*>(control);
+        auto* edit = dynamic_cast<platform::TEdit*>(control);
+        auto* button = dynamic_cast<platform::TButton*>(control);
+        auto* image = dynamic_cast<platform::TImage*>(control);
+        const QString className = label ? "TLabel" : edit ? "TEdit" : button ? "TButton" : image ? "TImage" : "?";
+        QCOMPARE(className, QLatin1String(expected.className));
+
+        QCOMPARE(item->Left(), expected.left);
+        QCOMPARE(item->Top(), expected.top);
+        const QFontMetrics metrics(control->font());
+        if (label) {
+            const QString measured = expected.text.isEmpty() ? QStringLiteral(" ") : expected.text;
+            QVERIFY(item->Width() >= metrics.horizontalAdvance(measured));
+            QCOMPARE(item->Height(), metrics.height());
+        } else {
+            QCOMPARE(item->Width(), expected.width);
+            // An edit field is its font's line height plus eight border pixels high.
+            QCOMPARE(item->Height(), edit ? metrics.height() + 8 : expected.height);
+        }
+
+        if (label) {
+            QCOMPARE(label->Caption(), expected.text);
+            QCOMPARE(label->text(), expected.text);
+        }
+        if (button) QCOMPARE(button->Caption(), expected.text);
+        if (edit) QCOMPARE(edit->Text(), expected.text);
+
+        if (expected.fontHeight != 0) {
+            QCOMPARE(item->Font().Name, QStringLiteral("MS Sans Serif"));
+            QCOMPARE(item->Font().Height, expected.fontHeight);
+            QCOMPARE(control->font().family(), ExpectedFamily());
+            QCOMPARE(control->font().pixelSize(), -expected.fontHeight);
+            QVERIFY(control->font().bold());
+            const QPalette::ColorRole role = edit ? QPalette::Text : button ? QPalette::ButtonText : QPalette::WindowText;
+            const QColor colour = expected.red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
+            QCOMPARE(control->palette().color(role), colour);
+        }
+
+        QCOMPARE(item->Hint(), expected.hint);
+        QCOMPARE(item->ShowHint(), expected.showHint);
+        QCOMPARE(control->toolTip().isEmpty(), !expected.showHint);
+        QCOMPARE(item->TabOrder().value_or(kNone), expected.tabOrder);
+        QCOMPARE(control->focusPolicy() == Qt::NoFocus, expected.tabOrder == kNone);
+        if (edit) {
+            QCOMPARE(edit->ReadOnly(), expected.readOnly);
+            QCOMPARE(edit->MaxLength(), expected.maxLength);
+            QVERIFY(edit->hasFrame());
+        }
+        if (button) QCOMPARE(button->Default(), expected.isDefault);
+    }
+
+    void noticeLabelGrowsToTheRight() {
+        platform::TLabel* label = form_->Label3;
+        label->SetCaption(u"Использовать 0 нельзя!!!"_qs);
+        QCOMPARE(label->pos(), QPoint(48, 225));
+        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->Caption()));
+        QVERIFY(label->width() > 100);
+    }
+
+    // The picture is drawn pixel for pixel from the control's top-left corner.
+    void pictureUnscaledAtTopLeft() {
+        const platform::TJPEGImage* picture = form_->Image1->Picture();
+        QVERIFY(picture != nullptr);
+        QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(279, 168));
+        const QImage drawn = form_->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage source = picture->Image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), QSize(281, 169));
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                if (drawn.pixel(x, y) != source.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+    }
+
+    void resizingMovesNoControlAndScrolls() {
+        auto* scrollArea = form_->findChild<QScrollArea*>();
+        QVERIFY(scrollArea != nullptr);
+        QCOMPARE(scrollArea->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
+        QList<QRect> before;
+        for (platform::TControl* control : form_->Controls()) before << control->Widget().geometry();
+
+        auto geometries = [this] {
+            QList<QRect> list;
+            for (platform::TControl* control : form_->Controls()) list << control->Widget().geometry();
+            return list;
+        };
+        form_->resize(150, 200);
+        QTRY_VERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
+        QVERIFY(scrollArea->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(geometries(), before);
+        form_->resize(600, 700);
+        QTRY_COMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(geometries(), before);
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"
