@@ -86,6 +86,10 @@ TEST(FormulaPicture, ShowsColourlessInkCentredOnWhiteWithAMargin) {
   EXPECT_NEAR((top + bottom) / 2.0, picture.height() / 2.0, 4.0) << "vertical centre of the ink";
   EXPECT_GE(right - left + 1, picture.width() * 3 / 4) << "width of the ink";
   EXPECT_GE(bottom - top + 1, picture.height() / 2) << "height of the ink";
+  // The window shows the picture unscaled from its top-left in a control that
+  // shrinks by 12/13 when the window font is one pixel shorter than designed.
+  EXPECT_LT(right, picture.width() * 12 / 13) << "ink cut off by the scaled-down control";
+  EXPECT_LT(bottom, picture.height() * 12 / 13) << "ink cut off by the scaled-down control";
 }
 
 }  // namespace

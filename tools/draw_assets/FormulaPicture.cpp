@@ -13,7 +13,12 @@ namespace {
 
 using namespace formula;
 
-constexpr int kMargin = 14;  // white border kept around the ink
+// White border kept around the ink. The sides are wider so that the ink also
+// fits the picture's control when the window is laid out for a font one pixel
+// shorter than designed (12/13 of 279 x 168 = 258 x 155, shown from the
+// top-left).
+constexpr int kMarginX = 22;
+constexpr int kMarginY = 14;
 
 // The fonts and measures of one formula at one main size. Sizes follow the
 // usual display conventions: the radicand's fraction is in text size, the x/2
@@ -83,7 +88,7 @@ QImage drawFormulaPicture() {
   for (int em = 40; em >= 8; --em) {
     const Fonts fonts(em);
     const BoxPtr formula = equation(fonts);
-    if (formula->width() > kFormulaWidth - 2 * kMargin || formula->height() > kFormulaHeight - 2 * kMargin) {
+    if (formula->width() > kFormulaWidth - 2 * kMarginX || formula->height() > kFormulaHeight - 2 * kMarginY) {
       continue;
     }
     QImage image(kFormulaWidth, kFormulaHeight, QImage::Format_RGB32);
