@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "equation/ExtendedBits.h"
 #include "equation/ExtendedMath.h"
 #include "equation/FloatingPointGuard.h"
 
@@ -14,7 +15,8 @@ namespace {
 constexpr long double kStep1 = 0xb.17217f7dp-16L;
 constexpr long double kStep2 = 0xe.7bcd5e4fp-55L;
 constexpr long double kStep3 = 0xe.ce600fcbdabd03dp-94L;
-constexpr long double kStepsPerUnit = 5909.33445057801326L;  // 4096 / ln 2, any close value
+// 4096 / ln 2: n must be the nearest multiple for |r| <= ln2/8192, the bound the series needs.
+constexpr long double kStepsPerUnit = 0xb.8aa3b295c17f0bcp+9L;
 // Adding and subtracting 1.5 * 2^63 rounds an extended value below 2^62 to an integer.
 constexpr long double kRoundingShifter = 0x1.8p63L;
 
@@ -62,8 +64,11 @@ ScaledDoubleExtended ExpUnrounded(long double x) {
     const PowerOfTwoTables& tables = Tables();
 
     // x = n * ln2/4096 + r, |r| <= ln2/8192, r as a double-extended value.
-    const long double nf = (x * kStepsPerUnit + kRoundingShifter) - kRoundingShifter;
-    const auto n = static_cast<std::int64_t>(nf);
+    const long double shifted = x * kStepsPerUnit + kRoundingShifter;
+    const long double nf = shifted - kRoundingShifter;
+    // n sits in the low bits of the shifted significand (0xC000... + n); read
+    // there, it costs no x87 conversion with its two control-word loads.
+    const auto n = static_cast<std::int64_t>(BitsOf(shifted).significand - 0xC000000000000000ull);
     // nf * kStep1 and nf * kStep2 are exact, and so is the first difference:
     // x and nf * kStep1 agree in all but their last 50 or so bits.
     DoubleExtended r = TwoSum(x - nf * kStep1, -(nf * kStep2));
@@ -101,9 +106,9 @@ long double Exp(long double x) {
         return x > 0 ? extreme * 2.0L : extreme * 0.5L;
     }
     const ScaledDoubleExtended e = ExpUnrounded(x);
-    // Round once in the normal range; scalbn raises overflow or rounds into
+    // Round once in the normal range; scaling raises overflow or rounds into
     // the subnormal range (there a second rounding, harmless for the program).
-    return std::scalbn(Round(e.value), e.scale);
+    return Scale(Round(e.value), e.scale);
 }
 
 DoubleExtended ExpMinusOneSmall(long double x) {

@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "equation/ExtendedBits.h"
 #include "equation/ExtendedMath.h"
+#include "equation/FloatingPointGuard.h"
 
 namespace equation::detail {
 
@@ -21,14 +23,29 @@ constexpr long double kNearOne = 0x1p-7L;
 // One Newton step for ln m from the C library's logl, which is within an
 // ulp or so: L1 = L0 + (m * e^-L0 - 1) leaves an error of about (L - L0)^2 / 2.
 long double Ln(long double y) {
-    if (!(y > 0) || std::isinf(y)) return std::log(y);  // NaN, <= 0, inf: the IEEE results and flags
+    if (!(y > 0) || std::isinf(y)) {
+        // The IEEE results, raising their flags: NaN stays NaN, a negative
+        // argument is invalid, 0 divides by zero, infinity stays infinity.
+        long double operand = y;
+        Materialize(operand);
+        if (std::isnan(operand) || operand > 0) return operand + operand;
+        if (operand < 0) return (operand - operand) / (operand - operand);
+        return -1.0L / std::fabs(operand);  // ln(+0) and ln(-0) are both -inf
+    }
 
-    int exponent = 0;
-    long double m = std::frexp(y, &exponent);  // m in [1/2, 1)
-    if (m < 0.70710678118654752440L) {
-        m *= 2;
-        --exponent;
-    }  // now m in [1/sqrt2, sqrt2), y = m * 2^exponent
+    // y = m * 2^exponent with m in [1/sqrt2, sqrt2).
+    ExtendedBits bits = BitsOf(y);
+    int exponent = -kExponentBias;
+    if (bits.signAndExponent == 0) {  // subnormal: normalise exactly first
+        bits = BitsOf(y * PowerOfTwo(64));
+        exponent -= 64;
+    }
+    exponent += bits.signAndExponent;
+    long double m = FromBits({bits.significand, kExponentBias});  // in [1, 2)
+    if (m > 1.41421356237309504880L) {
+        m *= 0.5L;
+        ++exponent;
+    }
 
     const long double l0 = std::log(m);
     const long double t = m - 1.0L;  // exact
@@ -43,7 +60,7 @@ long double Ln(long double y) {
     }
 
     const ScaledDoubleExtended e = ExpUnrounded(-l0);
-    const long double ms = std::scalbn(m, e.scale);  // exact: scale is 0 or -1
+    const long double ms = m * PowerOfTwo(e.scale);  // exact: scale is 0 or -1
     DoubleExtended p = TwoProduct(ms, e.value.hi);
     p.lo += ms * e.value.lo;
     const long double w = (p.hi - 1.0L) + p.lo;  // p.hi - 1 is exact: p.hi is near 1

@@ -71,31 +71,36 @@ std::string FormatNumberUnguarded(long double value, char separator) {
     }
     while (count > 1 && digits[count - 1] == '0') --count;
 
-    std::string text;
-    if (value < 0) text += '-';
+    // At most a sign, "0,000" and 15 digits, or 15 digits, a separator and "E-4951".
+    char text[32];
+    char* out = text;
+    const auto put = [&out](const char* from, int n) {
+        for (int i = 0; i < n; ++i) *out++ = from[i];
+    };
+    if (value < 0) *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent <= 0) {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-exponent), '0');
-            text.append(digits, static_cast<std::size_t>(count));
+            *out++ = '0';
+            *out++ = separator;
+            for (int i = 0; i < -exponent; ++i) *out++ = '0';
+            put(digits, count);
         } else {
-            for (int i = 0; i < exponent; ++i) text += i < count ? digits[i] : '0';
+            for (int i = 0; i < exponent; ++i) *out++ = i < count ? digits[i] : '0';
             if (count > exponent) {
-                text += separator;
-                text.append(digits + exponent, static_cast<std::size_t>(count - exponent));
+                *out++ = separator;
+                put(digits + exponent, count - exponent);
             }
         }
     } else {
-        text += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            text += separator;
-            text.append(digits + 1, static_cast<std::size_t>(count - 1));
+            *out++ = separator;
+            put(digits + 1, count - 1);
         }
-        text += 'E';
-        text += std::to_string(exponent - 1);  // "-" only when negative, no plus, no leading zeros
+        *out++ = 'E';
+        out = std::to_chars(out, text + sizeof text, exponent - 1).ptr;  // "-" only when negative, no "+", no leading zeros
     }
-    return text;
+    return std::string(text, out);
 }
 
 }  // namespace detail

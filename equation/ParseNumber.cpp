@@ -1,9 +1,9 @@
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "equation/DoubleExtended.h"
+#include "equation/ExtendedBits.h"
 #include "equation/Equation.h"
 #include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
@@ -58,21 +58,23 @@ constexpr auto kExactPowersOfTen = [] {
     return table;
 }();
 
-bool IsOdd(long double value) {
-    // The low byte of the x87 format is the low byte of the significand.
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    return (bytes[0] & 1) != 0;
-}
-
 // Round to odd: the exact value when representable, else whichever of its two
-// extended neighbours has an odd significand. `nearest` is the round-to-nearest
-// result and `direction` the sign of (exact - nearest). A value rounded to odd
-// in 64 bits rounds correctly to double (53 bits) afterwards, where rounding
-// to nearest twice could be off by one.
+// extended neighbours has an odd significand. `nearest` (positive, normal) is
+// the round-to-nearest result and `direction` the sign of (exact - nearest).
+// A value rounded to odd in 64 bits rounds correctly to double (53 bits)
+// afterwards, where rounding to nearest twice could be off by one.
 long double RoundToOdd(long double nearest, long double direction) {
-    if (direction == 0 || IsOdd(nearest)) return nearest;
-    return std::nextafter(nearest, direction > 0 ? HUGE_VALL : -HUGE_VALL);
+    ExtendedBits bits = BitsOf(nearest);
+    if (direction == 0 || (bits.significand & 1) != 0) return nearest;
+    if (direction > 0) {
+        ++bits.significand;  // even, so no carry
+    } else if (bits.significand == 0x8000000000000000ull) {
+        bits.significand = ~0ull;  // below a power of two: the largest significand, one binade down
+        --bits.signAndExponent;
+    } else {
+        --bits.significand;
+    }
+    return FromBits(bits);
 }
 
 // significand * 10^exponent for |exponent| <= 27, rounded to odd. `sticky`
@@ -101,7 +103,7 @@ long double ScaleApproximately(long double significand, std::int64_t exponent) {
         if (k > 1) base *= base;
     }
     const long double scaled = exponent >= 0 ? significand * power : significand / power;
-    return std::scalbn(scaled, static_cast<int>(exponent));
+    return Scale(scaled, static_cast<int>(exponent));
 }
 
 EConvertError NotAValidNumber(std::string_view text) {

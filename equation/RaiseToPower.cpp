@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "equation/Equation.h"
+#include "equation/ExtendedBits.h"
 #include "equation/ExtendedMath.h"
 #include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
@@ -54,7 +55,7 @@ long double RaiseToPowerUnguarded(long double base, long double exponent) {
     if (base == 0 && exponent > 0) return 0.0L;
 
     long double result;
-    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= kMaxIntegerPower) {
+    if (std::fabs(exponent) <= kMaxIntegerPower && IsIntegral(exponent)) {
         result = IntegerPower(base, static_cast<std::int64_t>(exponent));
     } else {
         long double logarithm = Ln(base);  // a negative base is invalid, zero divides by zero
