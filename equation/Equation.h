@@ -54,7 +54,11 @@ long double ParseNumber(std::string_view text, char separator);
 // values. Independent of the process's C locale.
 std::string FormatNumber(long double value, char separator);
 
-// base raised to exponent, in extended precision.
+// base raised to exponent, in extended precision: 1 for exponent 0, 0 for
+// base 0 and a positive exponent, repeated squaring for an integral exponent
+// up to 2147483647 in magnitude, else e^(exponent * ln base). Throws EInvalidOp
+// (a negative base with another exponent), EZeroDivide (0 to a negative power)
+// or EOverflow (a result beyond extended range).
 long double RaiseToPower(long double base, long double exponent);
 
 // The cube root of 0.5*(x - 0.5)^2 / sqrt((x - x/2)*(x + x/2)*x^3), evaluated
