@@ -90,6 +90,18 @@ a11y_dump() {
   done
 }
 
+# a11y_windows: role and name (tab-separated) of each of the program's
+# windows, tool-tips included; quicker than a whole dump.
+a11y_windows() {
+  [ -n "$A11Y_APP" ] || wait_until "$E2E_TIMEOUT" program_published \
+    || fail "eqsolver did not appear on the accessibility bus within ${E2E_TIMEOUT}s"
+  local window
+  for window in $(a11y_children "$E2E_A11Y_ROOT"); do
+    printf '%s\t%s\n' "$(gv_string "$(a11y_call "$A11Y_APP" "$window" org.a11y.atspi.Accessible.GetRoleName)")" \
+      "$(a11y_name "$window")"
+  done
+}
+
 # a11y_rows WINDOW ROLE: the rows of the last dump for ROLE in WINDOW, top to bottom.
 a11y_rows() {
   awk -F'\t' -v w="$1" -v r="$2" '$1 == w && $2 == r' "$A11Y" | sort -t$'\t' -k4,4n -k3,3n

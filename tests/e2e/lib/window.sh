@@ -88,13 +88,14 @@ expect_notice() { # expect_notice shown|gone WHAT
 }
 
 # center_of ROLE NAME: sets CX, CY to the middle of the main window's control
-# with that role and name ("" for the X field: the upper edit field).
+# with that role and name. Edit fields have no name: for them NAME counts
+# from the top, 1 (or empty) the X field, 2 the answer field.
 CX= CY=
 center_of() {
   local row
   a11y_dump
   if [ "$1" = text ]; then
-    row=$(a11y_rows "$E2E_TITLE" text | head -1)
+    row=$(a11y_rows "$E2E_TITLE" text | sed -n "${2:-1}p")
   else
     row=$(a11y_rows "$E2E_TITLE" "$1" | awk -F'\t' -v n="$2" '$7 == n' | head -1)
   fi
