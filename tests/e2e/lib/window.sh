@@ -171,6 +171,7 @@ expect_error_box() {
 close_error_box() {
   if [ "$1" = click ]; then
     local ok
+    a11y_dump
     ok=$(awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "push button" { print $3 + int($5 / 2), $4 + int($6 / 2); exit }' "$A11Y")
     [ -n "$ok" ] || fail "the error box has no button; its controls: $(awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w { printf "%s:%s ", $2, $7 }' "$A11Y")"
     click $ok
