@@ -49,10 +49,13 @@ void TControl::SetShowHint(bool show) {
 
 void TControl::ApplyHint() {
     QWidget& widget = Widget();
-    // Qt renders a tool-tip that looks like markup as rich text; converting
-    // the hint first keeps every character as it was written.
-    widget.setToolTip(showHint_ && !hint_.isEmpty() ? Qt::convertFromPlainText(hint_, Qt::WhiteSpacePre)
-                                                    : QString());
+    // Qt renders a tool-tip that looks like markup as rich text, so the hint
+    // is always given as escaped rich text: every character shows as written.
+    // Rich text is word-wrapped (even at the hyphen of "Кол-во"); white-space
+    // pre keeps the hint on its lines, as a plain tool-tip would.
+    widget.setToolTip(showHint_ && !hint_.isEmpty()
+                          ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(hint_.toHtmlEscaped())
+                          : QString());
     widget.setToolTipDuration(kHintDurationMs);
 }
 

@@ -4,7 +4,9 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QToolTip>
 #include <QTest>
 #include <QTextDocument>
 #include <QWindow>
@@ -63,6 +65,30 @@ private slots:
         QVERIFY(button->toolTip().isEmpty());
         button->SetShowHint(true);
         QCOMPARE(ShownToolTip(button->toolTip()), QStringLiteral("Solve"));
+    }
+
+    // Rich-text tips are word-wrapped by Qt; a hint is one line, as written.
+    void hintKeepsToOneLine() {
+        platform::TForm form;
+        auto* button = new platform::TButton(form.Canvas());
+        button->SetHint(u"Кол-во вводимых символов ограничено пятью!"_qs);
+        button->SetShowHint(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QToolTip::showText(button->mapToGlobal(QPoint(2, 2)), button->toolTip(), button);
+        QLabel* tip = nullptr;
+        QTRY_VERIFY((tip = findChildTip()) != nullptr && tip->isVisible());
+        QVERIFY2(tip->height() < 2 * QFontMetrics(tip->font()).lineSpacing(),
+                 qPrintable(QStringLiteral("tool-tip is %1 px high").arg(tip->height())));
+        QToolTip::hideText();
+    }
+
+private:
+    static QLabel* findChildTip() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("qtooltip_label")) return qobject_cast<QLabel*>(widget);
+        return nullptr;
     }
 };
 
