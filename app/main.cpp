@@ -8,6 +8,7 @@
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     // title comes from the program file's name.
     platform::TApplication application(argc, argv);
     application.SetIcon(ui::MainIcon());
+    // Wayland's app_id: the desktop entry's name, so that the task bar finds its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.eqsolver.EqSolver"));
 
     std::unique_ptr<TForm1> form1;
     try {
