@@ -57,6 +57,8 @@ void TControl::ApplyHint() {
                           ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(hint_.toHtmlEscaped())
                           : QString());
     widget.setToolTipDuration(kHintDurationMs);
+    // Without a description of its own, Qt would hand the tool-tip's markup to assistive technology.
+    widget.setAccessibleDescription(showHint_ ? hint_ : QString());
 }
 
 TForm* TControl::Form() const { return dynamic_cast<TForm*>(Widget().window()); }

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/AccessibleLabels.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
@@ -151,6 +152,7 @@ void TForm::Loaded() {
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
+    LinkLabelsToControls(Controls());
 }
 
 bool TForm::event(QEvent* event) {

@@ -66,7 +66,8 @@ public:
     void Close() { close(); }
 
     // Called once the description has been applied: fits the layout to the
-    // screen density and to the text height of this machine's font.
+    // screen density and to the text height of this machine's font, then
+    // names each edit field and picture after its label (AccessibleLabels.h).
     void Loaded();
 
 protected:

@@ -1,5 +1,6 @@
 // A picture on the form, drawn at its natural size from the control's
-// top-left corner: neither stretched nor centred, cut off by the control's edges.
+// top-left corner: neither stretched nor centred, cut off by the control's
+// edges. Assistive technology sees it as an image.
 #pragma once
 
 #include "platform/Control.h"

@@ -19,6 +19,16 @@ void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     setText(caption);
     AdjustSize();
+    ApplyLabelledName();
+}
+
+void TLabel::SetLabelledControl(TControl* control) {
+    labelled_ = control != nullptr ? &control->Widget() : nullptr;
+    ApplyLabelledName();
+}
+
+void TLabel::ApplyLabelledName() {
+    if (labelled_ != nullptr) labelled_->setAccessibleName(caption_);
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

@@ -5,6 +5,7 @@
 #include "platform/Control.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    // The control this label names for assistive technology (an edit field
+    // or a picture beside it): its accessible name follows the caption.
+    void SetLabelledControl(TControl* control);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
@@ -29,8 +33,10 @@ protected:
 
 private:
     void AdjustSize();
+    void ApplyLabelledName();
 
     QString caption_;
+    QPointer<QWidget> labelled_;
     bool autoSize_ = true;
 };
 
