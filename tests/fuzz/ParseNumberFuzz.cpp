@@ -1,0 +1,128 @@
+// ParseNumber over any bytes with any separator. The first byte is the
+// separator, the rest the text. Properties:
+// - the text is refused exactly when it is not of the accepted form (spaces,
+//   sign, digits, separator and digits, exponent, spaces) or its value is
+//   beyond extended precision, and then only as EConvertError with the
+//   message "'<text>' is not a valid floating point value";
+// - an accepted text's value is the C library's for the same decimal number:
+//   the same double once stored when the digits need no power of ten beyond
+//   10^27 (all exact in extended precision), within a few units in the last
+//   place of extended precision otherwise;
+// - the caller's floating-point environment comes back unchanged.
+#include "equation/Equation.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/robustness/FloatingPointState.h"
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+// The accepted form, read in the order its parts are written: the reference
+// for which texts are numbers, and the number as the C library writes it.
+struct Reading {
+    std::string cText;   // "-123.45e-6" for strtold
+    int digits = 0;      // mantissa digits written, leading zeros included
+    long exponent = 0;   // the power of ten of the last mantissa digit
+    bool hasExponentPart = false;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<Reading> Read(std::string_view text, char separator) {
+    Reading r;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) r.cText += text[i++];
+    std::string integer, fraction;
+    bool separatorSeen = false;
+    while (i < text.size() && IsDigit(text[i])) integer += text[i++];
+    if (i < text.size() && text[i] == separator) {
+        separatorSeen = true;
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) fraction += text[i++];
+    }
+    if (integer.empty() && fraction.empty() && !separatorSeen) return std::nullopt;
+    long written = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        r.hasExponentPart = true;
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        // Exponent digits are taken while the exponent read so far is below 500.
+        while (i < text.size() && IsDigit(text[i]) && written < 500) written = written * 10 + (text[i++] - '0');
+        if (negative) written = -written;
+    }
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return std::nullopt;
+    r.cText += (integer.empty() ? "0" : integer) + "." + fraction + "0e" + std::to_string(written);
+    r.digits = static_cast<int>(integer.size() + fraction.size());
+    r.exponent = written - static_cast<long>(fraction.size());
+    return r;
+}
+
+std::string Describe(char separator, std::string_view text) {
+    return "separator " + fuzz::Escaped(std::string_view(&separator, 1)) + ", text " + fuzz::Escaped(text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const char separator = static_cast<char>(data[0]);
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string input = Describe(separator, text);
+
+    std::fesetenv(FE_DFL_ENV);  // the same start for every input
+    const auto before = robustness::FloatingPointState::Current();
+    std::optional<long double> parsed;
+    try {
+        parsed = equation::ParseNumber(text, separator);
+    } catch (const equation::Exception& e) {
+        fuzz::Check(typeid(e) == typeid(equation::EConvertError),
+                    input + ": failed with " + typeid(e).name() + " instead of EConvertError");
+        // what() is a C string and ends at a NUL of the text: the part before
+        // it must be exact (the window's hostile-paste test shows what a NUL
+        // does to the error box).
+        const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+        fuzz::Check(e.what() == expected.substr(0, expected.find('\0')), input + ": message " + fuzz::Escaped(e.what()));
+    }
+    const auto after = robustness::FloatingPointState::Current();
+    fuzz::Check(after == before, input + ": environment " + before.Describe() + " became " + after.Describe());
+
+    const std::optional<Reading> reading = Read(text, separator);
+    if (!reading) {
+        fuzz::Check(!parsed, input + ": not of the accepted form, yet read");
+        return 0;
+    }
+    const long double reference = fuzz::StrtoldC(reading->cText);
+    // At the top of the range the reading may go either way: the last
+    // binade below the largest value, and just beyond it.
+    const bool nearTheTop = std::isinf(reference) || std::fabs(reference) >= LDBL_MAX / 2;
+    if (!parsed) {
+        fuzz::Check(nearTheTop, input + ": refused, but the C library reads " + reading->cText);
+        return 0;
+    }
+    const long double value = *parsed;
+    fuzz::Check(!std::isnan(value) && !std::isinf(value), input + ": not a finite value");
+    fuzz::Check(std::signbit(value) == (reading->cText[0] == '-'), input + ": wrong sign");
+
+    const long double bound = std::isinf(reference) ? std::copysign(LDBL_MAX, reference) : reference;
+    const long double tolerance = std::fabs(bound) * 0x1p-56L + 0x1p-16443L;
+    fuzz::Check(std::fabs(value - bound) <= tolerance,
+                input + ": read as " + fuzz::ScientificC(value, 21) + ", the C library gives " +
+                    fuzz::ScientificC(reference, 21));
+
+    const bool exactScale = reading->digits <= 19 && reading->exponent >= -27 && reading->exponent <= 27;
+    if (exactScale) {
+        const double stored = static_cast<double>(value);
+        const double expected = fuzz::StrtodC(reading->cText);
+        fuzz::Check(stored == expected || (std::isinf(expected) && std::fabs(value) > DBL_MAX),
+                    input + ": stored as " + fuzz::ScientificC(stored, 17) + ", the correctly rounded double is " +
+                        fuzz::ScientificC(expected, 17));
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The floating-point environment as fegetenv returns it, reduced to the
+// bytes that are state: a caller that gets back a different value of any of
+// them computes differently (precision, rounding, masks, flags, FTZ/DAZ) or
+// sees a stack that is not empty.
+//
+// Left out are the parts of the x87 block that describe the last x87
+// instruction executed (its address, opcode and operand address), which
+// every floating-point instruction rewrites, and the condition codes C0-C3 of
+// the status word, which are the result of the last comparison.
+// Standard C++ and glibc's <fenv.h> only: the fuzz targets use it too.
+#pragma once
+
+#include <cfenv>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace robustness {
+
+struct FloatingPointState {
+    std::uint16_t controlWord;  // x87: masks, precision, rounding (every bit)
+    std::uint16_t statusWord;   // x87: flags, stack fault, error summary, stack top
+    std::uint16_t tagWord;      // x87: which registers hold values (all empty between calls)
+    std::uint32_t mxcsr;        // SSE: flags, masks, rounding, FTZ, DAZ (every bit)
+
+    bool operator==(const FloatingPointState&) const = default;
+
+    static FloatingPointState Current() {
+        std::fenv_t env;
+        std::fegetenv(&env);
+        constexpr std::uint16_t kConditionCodes = 0x4700;  // C3, C2, C1, C0
+        return {env.__control_word, static_cast<std::uint16_t>(env.__status_word & ~kConditionCodes), env.__tags,
+                env.__mxcsr};
+    }
+
+    std::string Describe() const {
+        char text[80];
+        std::snprintf(text, sizeof text, "x87 control %04x status %04x tags %04x, MXCSR %08x", controlWord,
+                      statusWord, tagWord, mxcsr);
+        return text;
+    }
+};
+
+}  // namespace robustness
