@@ -1,0 +1,197 @@
+// Enter in the X field to the answer on screen, with the real window in the
+// real application, driven from inside the process. For each solve the X
+// field is given a new text (not timed); then the clock starts, a key press
+// and a key release of Return are posted to Edit1, where the keyboard focus
+// is, and the event loop runs until the window update that painted Edit2 with
+// the new answer has ended. On X the time is taken after one more round trip
+// to the X server, which has then drawn the pixels into the window; on
+// another platform (offscreen) when the update ends.
+//
+//   bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]
+#include "../common/ProcessStatus.h"
+#include "../common/Statistics.h"
+#include "AnswerProbe.h"
+#include "platform/Application.h"
+#include "platform/Locale.h"
+#include "ui/Resources.h"
+#include "ui/Unit1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using bench::Clock;
+
+struct Options {
+    int solves = 1000;
+    int warmup = 50;
+    std::string csvPath;
+    std::string figuresPath;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+    std::fprintf(stderr, "bench_latency: %s\nusage: bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]\n",
+                 problem.c_str());
+    std::exit(2);
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) Usage("unknown argument or missing value: " + std::string(arg));
+        const std::string value = argv[++i];
+        if (arg == "--solves" || arg == "--warmup") {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || n < 0 || n > 10000000) Usage("bad number " + value);
+            (arg == "--solves" ? options.solves : options.warmup) = static_cast<int>(n);
+        } else if (arg == "--csv") {
+            options.csvPath = value;
+        } else if (arg == "--figures") {
+            options.figuresPath = value;
+        } else {
+            Usage("unknown argument " + std::string(arg));
+        }
+    }
+    if (options.solves < 1) Usage("--solves must be at least 1");
+    return options;
+}
+
+// X texts whose answers all differ, so that every solve repaints the answer
+// field; written with the locale's decimal separator, as the user types them.
+std::vector<QString> XTexts() {
+    const QChar separator = QLatin1Char(platform::LocaleDecimalSeparator());
+    std::vector<QString> texts;
+    for (const char* text : {"1,5", "2", "0,5", "12,34", "99999", "0,001", "3", "7,25"})
+        texts.push_back(QString::fromLatin1(text).replace(u',', separator));
+    return texts;
+}
+
+// Waits, at most `seconds`, until `done` holds, running the event loop.
+template <class Condition>
+bool RunEventsUntil(Condition done, double seconds) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(seconds));
+    while (!done()) {
+        if (Clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Runs the events already queued, and those they post in turn.
+void RunPendingEvents() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+
+    // As the program itself starts (app/main.cpp).
+    platform::TApplication application(argc, argv);
+    application.SetIcon(ui::MainIcon());
+    TForm1 form;
+    application.SetMainForm(&form);
+    form.show();
+
+    xcb_connection_t* x = nullptr;
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) x = x11->connection();
+    const auto roundTrip = [x] {
+        if (x != nullptr) std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    };
+
+    const bool ready = RunEventsUntil(
+        [&] { return form.windowHandle() != nullptr && form.windowHandle()->isExposed() && form.Edit1->hasFocus(); },
+        10);
+    if (!ready) {
+        std::fprintf(stderr, "bench_latency: the window was not shown with the focus in the X field within 10 s\n");
+        return 1;
+    }
+    RunPendingEvents();
+
+    bench::AnswerProbe probe(form);
+    const std::vector<QString> texts = XTexts();
+    std::vector<double> solved;   // Enter to the answer written into Edit2
+    std::vector<double> flushed;  // ... to the end of the update that painted it
+    std::vector<double> onScreen; // ... to the X server having drawn it
+    std::ofstream csv;
+    if (!options.csvPath.empty()) {
+        csv.open(options.csvPath);
+        csv << "solve,x,answer_set_ms,update_done_ms,on_screen_ms\n";
+    }
+
+    for (int i = -options.warmup; i < options.solves; ++i) {
+        const QString& text = texts[static_cast<std::size_t>(i + options.warmup) % texts.size()];
+        form.Edit1->SetText(text);
+        RunPendingEvents();
+        roundTrip();
+
+        probe.Arm();
+        const Clock::time_point pressed = Clock::now();
+        QCoreApplication::postEvent(form.Edit1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                              QStringLiteral("\r")));
+        QCoreApplication::postEvent(form.Edit1, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                                                              QStringLiteral("\r")));
+        if (!RunEventsUntil([&] { return probe.Flushed(); }, 5)) {
+            std::fprintf(stderr, "bench_latency: X = %s: no repaint of the answer within 5 s (answer now \"%s\")\n",
+                         qPrintable(text), qPrintable(form.Edit2->Text()));
+            return 1;
+        }
+        roundTrip();
+        const Clock::time_point drawn = Clock::now();
+        if (i < 0) continue;
+        solved.push_back(Milliseconds(pressed, *probe.AnswerSetAt()));
+        flushed.push_back(Milliseconds(pressed, *probe.FlushedAt()));
+        onScreen.push_back(Milliseconds(pressed, drawn));
+        if (csv.is_open())
+            csv << i << ',' << text.toStdString() << ',' << solved.back() << ',' << flushed.back() << ','
+                << onScreen.back() << '\n';
+    }
+
+    // Qt set the user's locale for the whole process; the figures are
+    // printed with a full stop whatever it is.
+    std::setlocale(LC_NUMERIC, "C");
+    std::printf("latency: %d solves after %d unmeasured, Qt platform %s; from Return posted to Edit1 until\n",
+                options.solves, options.warmup, qPrintable(QGuiApplication::platformName()));
+    std::printf("  %-40s %9s %9s %9s\n", "", "median", "p99", "max");
+    const auto row = [](const char* what, const std::vector<double>& samples) {
+        std::printf("  %-40s %6.3f ms %6.3f ms %6.3f ms\n", what, bench::Median(samples),
+                    bench::Percentile(samples, 99), bench::Percentile(samples, 100));
+    };
+    row("the answer is written into Edit2", solved);
+    row("the window update that painted it ends", flushed);
+    row(x != nullptr ? "the X server has drawn it (on screen)" : "(no X server: as above)", onScreen);
+    if (const auto memory = bench::ReadMemoryStatus(getpid()))
+        std::printf("  peak RSS (VmHWM) of this process after the solves: %ld KiB\n", memory->peakResidentKiB);
+
+    if (!options.figuresPath.empty()) {
+        std::ofstream out(options.figuresPath);
+        out << "latency.on_screen.median " << bench::Median(onScreen) << '\n'
+            << "latency.on_screen.p99 " << bench::Percentile(onScreen, 99) << '\n'
+            << "latency.answer_set.median " << bench::Median(solved) << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,168 @@
+// Start-up and memory of a program beside a floor program, measured from
+// outside on the X display: for each run, the time from just before the exec
+// to the program's window becoming viewable, and to the first drawing into
+// it; then, once the window has sat for a while, the program's peak resident
+// set (VmHWM). The two programs run alternately, one at a time, so that both
+// see the same machine. bench/run compares the figures with their targets.
+//
+//   bench_startup [options] NAME=PROGRAM NAME=PROGRAM
+//     --runs N         measured runs of each program (40)
+//     --warmup N       unmeasured runs of each first, to fill the page cache (3)
+//     --settle-ms N    how long each window sits before its memory is read (400)
+//     --timeout-ms N   how long a program may take to show its window (10000)
+//     --csv FILE       every run's figures
+//     --figures FILE   the medians and ratios as "key value" lines
+//     --keep-output    let the programs write to the terminal
+#include "../common/ProcessStatus.h"
+#include "../common/Statistics.h"
+#include "WindowWatch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Program {
+    std::string name;
+    std::string path;
+    std::vector<double> shownMs;
+    std::vector<double> firstPaintMs;
+    std::vector<double> peakResidentKiB;
+};
+
+struct Options {
+    int runs = 40;
+    int warmup = 3;
+    int settleMs = 400;
+    int timeoutMs = 10000;
+    std::string csvPath;
+    std::string figuresPath;
+    bool keepOutput = false;
+    std::vector<Program> programs;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+    std::fprintf(stderr,
+                 "bench_startup: %s\n"
+                 "usage: bench_startup [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
+                 "                     [--csv FILE] [--figures FILE] [--keep-output] NAME=PROGRAM NAME=PROGRAM\n",
+                 problem.c_str());
+    std::exit(2);
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        auto number = [&]() {
+            const std::string text = value();
+            char* end = nullptr;
+            const long n = std::strtol(text.c_str(), &end, 10);
+            if (end == text.c_str() || *end != '\0' || n < 0 || n > 1000000) Usage("bad number " + text);
+            return static_cast<int>(n);
+        };
+        if (arg == "--runs") options.runs = number();
+        else if (arg == "--warmup") options.warmup = number();
+        else if (arg == "--settle-ms") options.settleMs = number();
+        else if (arg == "--timeout-ms") options.timeoutMs = number();
+        else if (arg == "--csv") options.csvPath = value();
+        else if (arg == "--figures") options.figuresPath = value();
+        else if (arg == "--keep-output") options.keepOutput = true;
+        else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
+            options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}});
+        else Usage("unknown argument " + std::string(arg));
+    }
+    if (options.programs.size() != 2) Usage("name two programs: the one measured, then its floor");
+    if (options.runs < 1) Usage("--runs must be at least 1");
+    return options;
+}
+
+void PrintRow(const char* what, const char* unit, double first, double second) {
+    std::printf("  %-26s %10.1f %-3s %10.1f %-3s %7.3f\n", what, first, unit, second, unit, first / second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = ParseOptions(argc, argv);
+    try {
+        bench::WindowWatch watch;
+        std::ofstream csv;
+        if (!options.csvPath.empty()) {
+            csv.open(options.csvPath);
+            csv << "run,program,shown_ms,first_paint_ms,vmhwm_kib,vmrss_kib,pixels_changed_after_first_paint\n";
+        }
+        int failures = 0;
+        for (int run = -options.warmup; run < options.runs; ++run) {
+            for (Program& program : options.programs) {
+                const auto start = watch.Run({program.path}, std::chrono::milliseconds(options.timeoutMs),
+                                             options.keepOutput);
+                if (!start.failure.empty()) {
+                    watch.Stop();
+                    std::fprintf(stderr, "bench_startup: %s: %s\n", program.name.c_str(), start.failure.c_str());
+                    if (++failures > 3) return 1;
+                    continue;  // that program gets one run fewer
+                }
+                watch.Pump(std::chrono::milliseconds(options.settleMs));
+                const auto memory = bench::ReadMemoryStatus(start.pid);
+                const long changed = watch.PixelsChangedSinceFirstPaint();
+                watch.Stop();
+                if (run < 0) continue;
+                program.shownMs.push_back(start.shownMs);
+                program.firstPaintMs.push_back(start.firstPaintMs);
+                if (memory) program.peakResidentKiB.push_back(static_cast<double>(memory->peakResidentKiB));
+                if (csv.is_open())
+                    csv << run << ',' << program.name << ',' << start.shownMs << ',' << start.firstPaintMs << ','
+                        << (memory ? memory->peakResidentKiB : -1) << ',' << (memory ? memory->residentKiB : -1)
+                        << ',' << changed << '\n';
+            }
+        }
+
+        const Program& ours = options.programs[0];
+        const Program& floor = options.programs[1];
+        std::printf("start-up: %zu and %zu runs, alternating, after %d warm-up runs of each\n", ours.shownMs.size(),
+                    floor.shownMs.size(), options.warmup);
+        std::printf("  %-26s %14s %14s %7s\n", "", ours.name.c_str(), floor.name.c_str(), "ratio");
+        struct Figure {
+            const char* key;
+            const char* label;
+            const char* unit;
+            const std::vector<double> Program::*samples;
+            double percentile;
+        };
+        const Figure figures[] = {
+            {"startup.shown.median", "window shown, median", "ms", &Program::shownMs, 50},
+            {"startup.first_paint.median", "first paint, median", "ms", &Program::firstPaintMs, 50},
+            {"startup.first_paint.p90", "first paint, 90th pct", "ms", &Program::firstPaintMs, 90},
+            {"memory.vmhwm.median", "peak RSS (VmHWM), median", "KiB", &Program::peakResidentKiB, 50},
+        };
+        std::ofstream out;
+        if (!options.figuresPath.empty()) out.open(options.figuresPath);
+        for (const Figure& figure : figures) {
+            const auto statistic = [&](const Program& program) {
+                return figure.percentile == 50 ? bench::Median(program.*figure.samples)
+                                               : bench::Percentile(program.*figure.samples, figure.percentile);
+            };
+            const double first = statistic(ours);
+            const double second = statistic(floor);
+            PrintRow(figure.label, figure.unit, first, second);
+            if (out.is_open())
+                out << figure.key << ".ours " << first << '\n'
+                    << figure.key << ".floor " << second << '\n'
+                    << figure.key << ".ratio " << first / second << '\n';
+        }
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bench_startup: %s\n", failure.what());
+        return 1;
+    }
+}

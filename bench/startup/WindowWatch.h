@@ -1,0 +1,87 @@
+// Watches, from outside, a program start on the X display: the moment its
+// first top-level window becomes viewable and the moment the program first
+// draws into it. A client of its own on the same X server: it sees every
+// top-level window created (SubstructureNotify on the root), takes the one
+// whose _NET_WM_PID is the started process, and learns of drawing through
+// the Damage extension, which reports every rectangle drawn into the window.
+#pragma once
+
+#include "Damage.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+class WindowWatch {
+public:
+    // Connects to $DISPLAY; throws std::runtime_error when it cannot, or
+    // when the server lacks the Damage extension.
+    WindowWatch();
+    ~WindowWatch();
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+
+    struct Start {
+        pid_t pid = -1;
+        double shownMs = 0;       // from just before the exec to the window viewable
+        double firstPaintMs = 0;  // from just before the exec to the first drawing into it
+        std::string failure;      // empty on success
+    };
+
+    // Starts `command` (its output goes to /dev/null unless `keepOutput`) and
+    // waits, at most `timeout`, until its window is shown and painted. The
+    // program keeps running; Stop ends it.
+    Start Run(const std::vector<std::string>& command, std::chrono::milliseconds timeout, bool keepOutput);
+
+    // Handles the display's events for `duration`, so that the program's
+    // drawing goes on as it would with nobody watching.
+    void Pump(std::chrono::milliseconds duration);
+
+    // How many pixels of the watched window differ now from what the first
+    // paint left there; -1 when its size changed since (so not comparable).
+    long PixelsChangedSinceFirstPaint();
+
+    // Ends the started program (SIGTERM, then SIGKILL) and waits for it.
+    void Stop();
+
+private:
+    struct Image {
+        std::uint16_t width = 0;
+        std::uint16_t height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    void Handle(const xcb_generic_event_t& event, Clock::time_point at);
+    void Track(xcb_window_t window);
+    bool BelongsToProgram(xcb_window_t window);
+    bool IsViewable(xcb_window_t window);
+    std::optional<Image> Grab(xcb_window_t window);
+    // Until the display has something to read (true) or `until` passes.
+    bool WaitForEvents(Clock::time_point until);
+    void DrainEvents();
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+    xcb_atom_t pidAtom_ = XCB_NONE;
+    std::optional<Damage> damage_;
+
+    // The current run.
+    pid_t pid_ = -1;
+    Clock::time_point execAt_;
+    std::set<xcb_window_t> created_;
+    xcb_window_t window_ = XCB_NONE;
+    std::optional<Clock::time_point> shownAt_;
+    std::optional<Clock::time_point> paintedAt_;
+    std::optional<Image> firstPaint_;
+};
+
+}  // namespace bench
