@@ -1,0 +1,54 @@
+# What the packaging tests share: reporting, a temporary folder removed on
+# exit, and the files an installation must hold (installed_files.txt, paths
+# below the prefix, sorted).
+
+readonly PACKAGING_SKIP=77  # the tests' SKIP_RETURN_CODE in ctest
+packaging_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+test_name=$(basename "${0%.sh}")
+
+log() { printf '[%s] %s\n' "$test_name" "$*" >&2; }
+fail() { log "FAIL: $*"; exit 1; }
+skip() { log "SKIP: $*"; exit "$PACKAGING_SKIP"; }
+
+# A private temporary folder, $tmp, gone on exit; more clean-up can be added
+# with on_exit.
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/eqsolver-packaging.XXXXXX") || { log "cannot make a temporary folder"; exit 1; }
+exit_steps=()
+on_exit() { exit_steps+=("$1"); }
+packaging_teardown() {
+  local rc=$? i
+  for ((i = ${#exit_steps[@]} - 1; i >= 0; i--)); do eval "${exit_steps[i]}"; done
+  rm -rf "$tmp"
+  exit "$rc"
+}
+trap packaging_teardown EXIT
+trap 'exit 130' INT TERM
+
+expected_files() { sort "$packaging_dir/installed_files.txt"; }
+
+# expect_files ROOT: the regular files below ROOT are exactly the expected ones.
+expect_files() {
+  local seen
+  seen=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort)
+  [ "$seen" = "$(expected_files)" ] \
+    || fail "the installation under $1 differs from installed_files.txt: $(diff <(expected_files) <(echo "$seen") | grep '^[<>]' | paste -sd' ')"
+}
+
+# png_size FILE: "WIDTHxHEIGHT" from the PNG header, or nothing when FILE is no PNG.
+png_size() {
+  [ "$(od -An -tx1 -N8 "$1" | tr -d ' \n')" = 89504e470d0a1a0a ] || return 0
+  local w h
+  w=$(od -An -tu1 -j16 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+  h=$(od -An -tu1 -j20 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+  echo "${w}x${h}"
+}
+
+# run_smoke BIN_DIR [PROGRAM]: the end-to-end smoke test against BIN_DIR/eqsolver
+# (or PROGRAM, a stand-in for it there), passing on its skip.
+run_smoke() {
+  bash "$packaging_dir/smoke.sh" "$@"
+  local rc=$?
+  [ $rc -eq 0 ] && return 0
+  [ $rc -eq "$PACKAGING_SKIP" ] && skip "the smoke test could not run here (see above)"
+  fail "the smoke test failed against $1"
+}

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack, it holds the installation under /usr,
+# declares every library the program links and what it loads at run time,
+# and installs with apt. With CI set (a clean machine, as root) it is really
+# installed, smoke-tested as /usr/bin/eqsolver and removed again; elsewhere
+# it is unpacked into a temporary folder and smoke-tested there, and the
+# system stays as it was.
+#
+# Usage: package.sh <build dir> <version>
+set -uo pipefail
+source "$(dirname "$0")/common.sh"
+build=$(cd "${1:?build dir}" && pwd)
+version=${2:?version}
+
+for tool in cpack dpkg-deb dpkg-shlibdeps apt-get readelf; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
+done
+
+# Into a folder of its own, so that build/package stays as ./dev package left it.
+(cd "$build" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 || fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
+debs=("$tmp"/out/eqsolver_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb, cpack made: ${debs[*]}"
+deb=${debs[0]}
+log "built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = eqsolver ] || fail "Package is \"$(field Package)\""
+[ "$(field Version)" = "$version" ] || fail "Version is \"$(field Version)\", the project's is $version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is \"$(field Architecture)\""
+
+# Names only: "libc6 (>= 2.34), fonts-liberation2" gives libc6 and fonts-liberation2.
+names() { tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$' | sort -u; }
+depends=$(field Depends | names)
+declared() { grep -qx "$1" <<<"$depends"; }
+
+# Every library the program links, found by the package that holds it here.
+program=$build/bin/eqsolver
+owner() {
+  local path=$1 found
+  for candidate in "$path" "/usr$path" "${path#/usr}"; do
+    found=$(dpkg -S "$candidate" 2>/dev/null | head -1 | sed 's/:[^ ]*: .*//; s/: .*//') && [ -n "$found" ] && {
+      echo "$found"
+      return
+    }
+  done
+}
+for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  path=$(ldd "$program" | awk -v s="$soname" '$1 == s { print $3 }')
+  [ -n "$path" ] || fail "ldd does not resolve $soname"
+  package=$(owner "$(readlink -f "$path")")
+  [ -n "$package" ] || package=$(owner "$path")
+  [ -n "$package" ] || fail "no installed package holds $path ($soname)"
+  declared "$package" || fail "the program links $soname from $package, which Depends lacks: $(field Depends)"
+done
+# Found at run time: the font standing in for the window's own. Qt's X11
+# platform plugin and JPEG reader are in libqt6gui6, checked above.
+declared fonts-liberation2 || fail "Depends lacks fonts-liberation2: $(field Depends)"
+grep -qx qt6-wayland <<<"$(field Recommends | names)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+
+# The files, below /usr, with the owner and modes a system installation needs.
+listing=$(dpkg-deb -c "$deb")
+contents=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sed 's|^\./usr/||' | sort)
+[ "$contents" = "$(expected_files)" ] \
+  || fail "the package's files differ from installed_files.txt: $(diff <(expected_files) <(echo "$contents") | grep '^[<>]' | paste -sd' ')"
+awk '$1 !~ /^d/ && $2 != "root/root" { bad = bad " " $6 } END { exit bad != "" }' <<<"$listing" \
+  || fail "files not owned by root: $(awk '$2 != "root/root" { print $6 }' <<<"$listing" | paste -sd' ')"
+[ "$(awk '$6 == "./usr/bin/eqsolver" { print $1 }' <<<"$listing")" = -rwxr-xr-x ] || fail "usr/bin/eqsolver is not 0755"
+awk '$1 !~ /^d/ && $6 != "./usr/bin/eqsolver" && $1 != "-rw-r--r--" { bad = 1 } END { exit bad }' <<<"$listing" \
+  || fail "data files that are not 0644: $(awk '$1 !~ /^d/ && $6 != "./usr/bin/eqsolver" && $1 != "-rw-r--r--"' <<<"$listing")"
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"
+  elif command -v sudo >/dev/null 2>&1; then sudo -n "$@"
+  else fail "installing the package needs root: run as root or with sudo"
+  fi
+}
+installed() { dpkg-query -W -f='${Status}' eqsolver 2>/dev/null | grep -q 'install ok installed'; }
+
+if [ -n "${CI:-}" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  if installed; then
+    log "an eqsolver package is installed already: removing it first"
+    as_root apt-get remove -y eqsolver >"$tmp/apt.log" 2>&1 || fail "apt-get remove failed: $(tail -5 "$tmp/apt.log")"
+  fi
+  on_exit 'installed && as_root apt-get remove -y eqsolver >/dev/null 2>&1'
+  (cd "$tmp/out" && as_root apt-get install -y ./eqsolver_*.deb) >"$tmp/apt.log" 2>&1 \
+    || fail "apt-get install failed: $(tail -5 "$tmp/apt.log")"
+  installed || fail "apt-get install left eqsolver not installed"
+  [ -x /usr/bin/eqsolver ] || fail "the installed package has no /usr/bin/eqsolver"
+  run_smoke /usr/bin
+  as_root apt-get remove -y eqsolver >"$tmp/apt.log" 2>&1 || fail "apt-get remove failed: $(tail -5 "$tmp/apt.log")"
+  ! installed || fail "apt-get remove left eqsolver installed"
+  [ ! -e /usr/bin/eqsolver ] || fail "/usr/bin/eqsolver is still there after apt-get remove"
+  log "passed: installed with apt, ran as /usr/bin/eqsolver, removed"
+else
+  # apt's own answer whether the dependencies resolve, without changing anything.
+  (cd "$tmp/out" && apt-get install -s ./eqsolver_*.deb) >"$tmp/apt.log" 2>&1 \
+    || fail "apt-get would not install the package: $(tail -5 "$tmp/apt.log")"
+  grep -q '^Inst eqsolver ' "$tmp/apt.log" || fail "apt-get plans no install of eqsolver: $(tail -5 "$tmp/apt.log")"
+  dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb -x failed"
+  run_smoke "$tmp/root/usr/bin"
+  log "passed: unpacked into $tmp/root and ran there (set CI to install it for real)"
+fi
