@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -18,13 +20,26 @@ constexpr std::pair<const char*, const char*> kSubstitutes[] = {
 }  // namespace
 
 QString ResolveFontFamily(const QString& name) {
-    if (QFontDatabase::hasFamily(name)) return name;
-    for (const auto& [family, substitute] : kSubstitutes) {
-        if (name.compare(QLatin1String(family), Qt::CaseInsensitive) == 0 &&
-            QFontDatabase::hasFamily(QLatin1String(substitute)))
-            return QLatin1String(substitute);
+    // Each hasFamily asks fontconfig to resolve aliases, some 0.1 ms a time,
+    // and every font set on a control comes here. Qt reads the installed
+    // families once, at its first font request, and only fonts the program
+    // added itself could change the answer; it adds none. Before the
+    // application object exists Qt knows no fonts yet, so nothing is kept.
+    static QHash<QString, QString> resolved;
+    const bool fontsKnown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (const auto known = resolved.constFind(name); fontsKnown && known != resolved.constEnd()) return *known;
+    QString family = name;
+    if (!QFontDatabase::hasFamily(name)) {
+        for (const auto& [described, substitute] : kSubstitutes) {
+            if (name.compare(QLatin1String(described), Qt::CaseInsensitive) == 0 &&
+                QFontDatabase::hasFamily(QLatin1String(substitute))) {
+                family = QLatin1String(substitute);
+                break;
+            }
+        }
     }
-    return name;
+    if (fontsKnown) resolved.insert(name, family);
+    return family;
 }
 
 QFont TFont::ToQFont() const {
