@@ -1,0 +1,183 @@
+// The floating-point environment the program starts with is the one it has
+// after any sequence of successes and failures, through the window's
+// commands and through the equation functions: every byte fegetenv returns
+// that is state (x87 control and status words, tag word, MXCSR).
+#include "equation/Equation.h"
+#include "platform/Application.h"
+#include "tests/robustness/ErrorBoxCloser.h"
+#include "tests/robustness/FloatingPointState.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+
+namespace {
+
+
+struct Step {
+    const char* name;
+    std::function<void(TForm1&)> run;
+};
+
+void Paste(TForm1& form, const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    form.Edit1->selectAll();
+    form.Edit1->paste();
+}
+
+void PasteAndSolve(TForm1& form, const char* text) {
+    Paste(form, text);
+    if (*text == '\0') form.Edit1->clear();
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+}
+
+template <typename F>
+void Quietly(F f) {
+    try {
+        f();
+    } catch (const equation::Exception&) {
+    }
+}
+
+struct NullView : equation::SolveView {
+    std::string xText;
+    std::string XText() const override { return xText; }
+    void SetXText(std::string_view text) override { xText = text; }
+    void SetNotice(std::string_view) override {}
+    void SetAnswer(std::string_view) override {}
+};
+
+void SolveQuietly(const char* text) {
+    NullView view;
+    view.xText = text;
+    Quietly([&] { equation::Solve(view, ','); });
+}
+
+long double FromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
+    long double value = 0.0L;
+    std::memcpy(&value, &significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
+    return value;
+}
+
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps = {
+        // The window's commands.
+        {"solve typed 1", [](TForm1& f) { f.Edit1->selectAll(); QTest::keyClicks(f.Edit1, "1"); QTest::keyClick(f.Edit1, Qt::Key_Return); }},
+        {"solve 0 (the notice)", [](TForm1& f) { f.Edit1->selectAll(); QTest::keyClicks(f.Edit1, "0"); f.Button1->click(); }},
+        {"solve 0,5 (answer 0)", [](TForm1& f) { PasteAndSolve(f, "0,5"); }},
+        {"solve 0,001", [](TForm1& f) { PasteAndSolve(f, "0,001"); }},
+        {"solve 99999", [](TForm1& f) { PasteAndSolve(f, "99999"); }},
+        {"solve 1E-30 (large answer)", [](TForm1& f) { PasteAndSolve(f, "1E-30"); }},
+        {"division by zero box", [](TForm1& f) { PasteAndSolve(f, "00"); }},
+        {"invalid operation box", [](TForm1& f) { PasteAndSolve(f, "-1"); }},
+        {"overflow box", [](TForm1& f) { PasteAndSolve(f, "2E308"); }},
+        {"conversion box, empty", [](TForm1& f) { PasteAndSolve(f, ""); }},
+        {"conversion box, letters", [](TForm1& f) { PasteAndSolve(f, "abc"); }},
+        {"conversion box, beyond extended", [](TForm1& f) { PasteAndSolve(f, "9E999"); }},
+        {"clear X", [](TForm1& f) { QTest::mouseClick(f.Button3, Qt::LeftButton); }},
+        {"keys the filter refuses", [](TForm1& f) { QTest::keyClicks(f.Edit1, "aE +-,,"); }},
+        {"locale settings read again", [](TForm1&) { QEvent e(QEvent::LocaleChange); QCoreApplication::sendEvent(qApp, &e); }},
+        // The equation functions.
+        {"ParseNumber", [](TForm1&) { equation::ParseNumber("0,1", ','); }},
+        {"ParseNumber refused", [](TForm1&) { Quietly([] { equation::ParseNumber("1,5", '.'); }); }},
+        {"ParseNumber beyond extended", [](TForm1&) { Quietly([] { equation::ParseNumber("1E4999", ','); }); }},
+        {"ParseNumber denormal", [](TForm1&) { equation::ParseNumber("1E-4940", ','); }},
+        {"FormatNumber NaN, infinity, denormal, largest", [](TForm1&) {
+             equation::FormatNumber(std::numeric_limits<long double>::quiet_NaN(), ',');
+             equation::FormatNumber(-std::numeric_limits<long double>::infinity(), ',');
+             equation::FormatNumber(std::numeric_limits<long double>::denorm_min(), ',');
+             equation::FormatNumber(std::numeric_limits<long double>::max(), ',');
+         }},
+        {"FormatNumber invalid encodings", [](TForm1&) {
+             equation::FormatNumber(FromBits(0x4000000000000000ull, 0x3FFF), ',');  // unnormal
+             equation::FormatNumber(FromBits(0x8000000000003039ull, 0x0000), ',');  // pseudo-denormal
+             equation::FormatNumber(FromBits(0, 0x7FFF), ',');                      // pseudo-infinity
+         }},
+        {"RaiseToPower overflow", [](TForm1&) { Quietly([] { equation::RaiseToPower(10.0L, 5000.0L); }); }},
+        {"RaiseToPower of a NaN", [](TForm1&) { equation::RaiseToPower(std::numeric_limits<long double>::quiet_NaN(), 0.5L); }},
+        {"EvaluateEquation", [](TForm1&) { equation::EvaluateEquation(0.25); }},
+        {"EvaluateEquation failures", [](TForm1&) {
+             Quietly([] { equation::EvaluateEquation(0.0); });
+             Quietly([] { equation::EvaluateEquation(-1.0); });
+             Quietly([] { equation::EvaluateEquation(1e-300); });
+         }},
+        {"Solve failures", [](TForm1&) {
+             SolveQuietly("00");
+             SolveQuietly("-1");
+             SolveQuietly("2E308");
+             SolveQuietly("x");
+         }},
+    };
+    return steps;
+}
+
+}  // namespace
+
+class FloatingPointEnvironmentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        static char program[] = "eqsolver";
+        static char* argv[] = {program, nullptr};
+        static int argc = 1;
+        application_ = std::make_unique<platform::TApplication>(argc, argv);
+        form_ = std::make_unique<TForm1>();
+        application_->SetMainForm(form_.get());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        closer_ = std::make_unique<ErrorBoxCloser>();
+        // As the event loop would start: Qt's own double arithmetic while
+        // starting up has raised SSE flags (inexact), which are sticky.
+        atStartUp_ = robustness::FloatingPointState::Current();
+    }
+
+    void cleanupTestCase() {
+        closer_.reset();
+        application_->SetMainForm(nullptr);
+        form_.reset();
+        application_.reset();
+    }
+
+    void eachStep() {
+        for (const Step& step : Steps()) {
+            Quietly([&] { step.run(*form_); });
+            Expect(step.name);
+        }
+        QVERIFY(!closer_->Boxes().empty());  // the failures did reach the error box
+    }
+
+    // The steps again in a long sequence of random order.
+    void anySequence() {
+        std::mt19937 random(4932);
+        for (int i = 0; i < 300; ++i) {
+            const Step& step = Steps()[random() % Steps().size()];
+            Quietly([&] { step.run(*form_); });
+            Expect(step.name);
+        }
+    }
+
+private:
+    void Expect(const char* after) {
+        const auto now = robustness::FloatingPointState::Current();
+        QVERIFY2(now == atStartUp_,
+                 qPrintable(QStringLiteral("after %1: %2 became %3")
+                                .arg(QString::fromUtf8(after), QString::fromStdString(atStartUp_.Describe()),
+                                     QString::fromStdString(now.Describe()))));
+    }
+
+    std::unique_ptr<platform::TApplication> application_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ErrorBoxCloser> closer_;
+    robustness::FloatingPointState atStartUp_{};
+};
+
+QTEST_MAIN(FloatingPointEnvironmentTest)
+#include "FloatingPointEnvironmentTest.moc"
