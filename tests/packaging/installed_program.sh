@@ -16,12 +16,14 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 \
 command -v strace >/dev/null 2>&1 || skip "strace is not installed (./dev installs it)"
 strace -f -qq -o /dev/null true 2>/dev/null || skip "strace cannot trace processes here"
 
-# A stand-in named like the program, so that the window keeps its class and title.
+# A stand-in named like the program, so that the window keeps its class and
+# title. In a sanitizer build LeakSanitizer refuses to run under a tracer and
+# fails the program; leaks are the sanitizer runs' business, not this test's.
 trace=$tmp/files.trace
 mkdir "$tmp/traced"
 cat >"$tmp/traced/eqsolver" <<WRAPPER
 #!/bin/sh
-exec strace -f -qq -e trace=%file -o '$trace' '$prefix/bin/eqsolver' "\$@"
+ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0" exec strace -f -qq -e trace=%file -o '$trace' '$prefix/bin/eqsolver' "\$@"
 WRAPPER
 chmod +x "$tmp/traced/eqsolver"
 run_smoke "$prefix/bin" "$tmp/traced/eqsolver"
