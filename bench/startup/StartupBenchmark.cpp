@@ -1,8 +1,8 @@
 // Start-up and memory of a program beside a floor program, measured from
 // outside on the X display: for each run, the time from just before the exec
-// to the program's window becoming viewable, and to the first drawing into
-// it; then, once the window has sat for a while, the program's peak resident
-// set (VmHWM). The two programs run alternately, one at a time, so that both
+// to the program's window becoming viewable, and to the window painted (every
+// pixel of it drawn by the program); then, once the window has sat for a
+// while, the program's peak resident set (VmHWM). The two programs run alternately, one at a time, so that both
 // see the same machine. bench/run compares the figures with their targets.
 //
 //   bench_startup [options] NAME=PROGRAM NAME=PROGRAM
@@ -13,6 +13,7 @@
 //     --csv FILE       every run's figures
 //     --figures FILE   the medians and ratios as "key value" lines
 //     --keep-output    let the programs write to the terminal
+//     --trace          write every run's window events to stderr
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "WindowWatch.h"
@@ -31,6 +32,7 @@ struct Program {
     std::string name;
     std::string path;
     std::vector<double> shownMs;
+    std::vector<double> firstDrawingMs;
     std::vector<double> firstPaintMs;
     std::vector<double> peakResidentKiB;
 };
@@ -43,6 +45,7 @@ struct Options {
     std::string csvPath;
     std::string figuresPath;
     bool keepOutput = false;
+    bool trace = false;
     std::vector<Program> programs;
 };
 
@@ -50,7 +53,7 @@ struct Options {
     std::fprintf(stderr,
                  "bench_startup: %s\n"
                  "usage: bench_startup [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
-                 "                     [--csv FILE] [--figures FILE] [--keep-output] NAME=PROGRAM NAME=PROGRAM\n",
+                 "                     [--csv FILE] [--figures FILE] [--keep-output] [--trace] NAME=PROGRAM NAME=PROGRAM\n",
                  problem.c_str());
     std::exit(2);
 }
@@ -77,8 +80,9 @@ Options ParseOptions(int argc, char** argv) {
         else if (arg == "--csv") options.csvPath = value();
         else if (arg == "--figures") options.figuresPath = value();
         else if (arg == "--keep-output") options.keepOutput = true;
+        else if (arg == "--trace") options.trace = true;
         else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
-            options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}});
+            options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}, {}});
         else Usage("unknown argument " + std::string(arg));
     }
     if (options.programs.size() != 2) Usage("name two programs: the one measured, then its floor");
@@ -96,14 +100,16 @@ int main(int argc, char** argv) {
     Options options = ParseOptions(argc, argv);
     try {
         bench::WindowWatch watch;
+        watch.SetTrace(options.trace);
         std::ofstream csv;
         if (!options.csvPath.empty()) {
             csv.open(options.csvPath);
-            csv << "run,program,shown_ms,first_paint_ms,vmhwm_kib,vmrss_kib,pixels_changed_after_first_paint\n";
+            csv << "run,program,shown_ms,first_drawing_ms,first_paint_ms,vmhwm_kib,vmrss_kib,pixels_changed_after_first_paint\n";
         }
         int failures = 0;
         for (int run = -options.warmup; run < options.runs; ++run) {
             for (Program& program : options.programs) {
+                if (options.trace) std::fprintf(stderr, "%s, run %d:\n", program.name.c_str(), run);
                 const auto start = watch.Run({program.path}, std::chrono::milliseconds(options.timeoutMs),
                                              options.keepOutput);
                 if (!start.failure.empty()) {
@@ -118,10 +124,11 @@ int main(int argc, char** argv) {
                 watch.Stop();
                 if (run < 0) continue;
                 program.shownMs.push_back(start.shownMs);
+                program.firstDrawingMs.push_back(start.firstDrawingMs);
                 program.firstPaintMs.push_back(start.firstPaintMs);
                 if (memory) program.peakResidentKiB.push_back(static_cast<double>(memory->peakResidentKiB));
                 if (csv.is_open())
-                    csv << run << ',' << program.name << ',' << start.shownMs << ',' << start.firstPaintMs << ','
+                    csv << run << ',' << program.name << ',' << start.shownMs << ',' << start.firstDrawingMs << ',' << start.firstPaintMs << ','
                         << (memory ? memory->peakResidentKiB : -1) << ',' << (memory ? memory->residentKiB : -1)
                         << ',' << changed << '\n';
             }
@@ -141,8 +148,9 @@ int main(int argc, char** argv) {
         };
         const Figure figures[] = {
             {"startup.shown.median", "window shown, median", "ms", &Program::shownMs, 50},
-            {"startup.first_paint.median", "first paint, median", "ms", &Program::firstPaintMs, 50},
-            {"startup.first_paint.p90", "first paint, 90th pct", "ms", &Program::firstPaintMs, 90},
+            {"startup.first_drawing.median", "first drawing, median", "ms", &Program::firstDrawingMs, 50},
+            {"startup.first_paint.median", "window painted, median", "ms", &Program::firstPaintMs, 50},
+            {"startup.first_paint.p90", "window painted, 90th pct", "ms", &Program::firstPaintMs, 90},
             {"memory.vmhwm.median", "peak RSS (VmHWM), median", "KiB", &Program::peakResidentKiB, 50},
         };
         std::ofstream out;

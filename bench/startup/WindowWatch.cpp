@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -65,10 +66,11 @@ WindowWatch::~WindowWatch() {
 WindowWatch::Start WindowWatch::Run(const std::vector<std::string>& command, std::chrono::milliseconds timeout,
                                     bool keepOutput) {
     Start result;
-    DrainEvents();  // whatever the previous program left behind
+    DrainEvents(false);  // whatever the previous program left behind
     created_.clear();
     window_ = XCB_NONE;
     shownAt_.reset();
+    firstDrawnAt_.reset();
     paintedAt_.reset();
     firstPaint_.reset();
 
@@ -114,6 +116,7 @@ WindowWatch::Start WindowWatch::Run(const std::vector<std::string>& command, std
         WaitForEvents(std::min(deadline, Clock::now() + std::chrono::milliseconds(50)));
     }
     result.shownMs = MillisecondsBetween(execAt_, *shownAt_);
+    result.firstDrawingMs = MillisecondsBetween(execAt_, *firstDrawnAt_);
     result.firstPaintMs = MillisecondsBetween(execAt_, *paintedAt_);
     return result;
 }
@@ -123,7 +126,10 @@ void WindowWatch::Handle(const xcb_generic_event_t& event, Clock::time_point at)
     if (type == 0) return;  // an error: mostly windows gone, or ones that cannot be drawn on
     if (type == XCB_CREATE_NOTIFY) {
         const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
-        if (created.parent == root_) Track(created.window);
+        if (created.parent != root_) return;
+        Track(created.window);
+        const xcb_rectangle_t area = {created.x, created.y, created.width, created.height};
+        Trace(at, "created", created.window, &area);
         return;
     }
     if (type == XCB_MAP_NOTIFY) {
@@ -132,23 +138,50 @@ void WindowWatch::Handle(const xcb_generic_event_t& event, Clock::time_point at)
             window_ = mapped.window;
         // The window manager maps its frame around the window after the
         // window itself; only then is the window on screen.
-        if (window_ != XCB_NONE && !shownAt_ && IsViewable(window_)) shownAt_ = at;
+        if (created_.count(mapped.window) != 0) Trace(at, "mapped", mapped.window);
+        if (window_ != XCB_NONE && !shownAt_ && IsViewable(window_)) {
+            shownAt_ = at;
+            auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
+            coverage_.Reset(geometry ? geometry->width : 0, geometry ? geometry->height : 0);
+            Trace(at, "viewable", window_);
+        }
+        return;
+    }
+    if (type == XCB_CONFIGURE_NOTIFY) {
+        const auto& configured = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+        const xcb_rectangle_t area = {configured.x, configured.y, configured.width, configured.height};
+        if (configured.window != window_ || configured.event != window_) return;
+        Trace(at, "configured", window_, &area);
+        if (!shownAt_) return;
+        coverage_.Resize(configured.width, configured.height);
+        CheckPainted(at);
         return;
     }
     if (type == damage_->NotifyEventType()) {
         const auto& damaged = reinterpret_cast<const DamageNotifyEvent&>(event);
+        if (damaged.drawable == window_) Trace(at, "drawn", window_, &damaged.area);
         if (damaged.drawable != window_ || !shownAt_ || paintedAt_) return;
-        // Should the server clear the window to a background first, that
-        // drawing is one colour; the program's own is not.
-        std::optional<Image> image = Grab(window_);
-        if (!image || image->pixels.empty()) return;
-        const std::uint32_t first = image->pixels.front();
-        const bool oneColour = std::all_of(image->pixels.begin(), image->pixels.end(),
-                                           [first](std::uint32_t pixel) { return pixel == first; });
-        if (oneColour) return;
-        paintedAt_ = at;
-        firstPaint_ = std::move(image);
+        if (!firstDrawnAt_) firstDrawnAt_ = at;
+        coverage_.Resize(damaged.geometry.width, damaged.geometry.height);
+        coverage_.Draw(damaged.area.x, damaged.area.y, damaged.area.width, damaged.area.height);
+        CheckPainted(at);
     }
+}
+
+void WindowWatch::CheckPainted(Clock::time_point at) {
+    if (paintedAt_ || !coverage_.Complete()) return;
+    std::optional<Image> image = Grab(window_);
+    if (!image || image->pixels.empty()) return;
+    // Should the server have cleared the window to its background, that
+    // drawing is all one colour; the program's own never is.
+    const std::uint32_t first = image->pixels.front();
+    if (std::all_of(image->pixels.begin(), image->pixels.end(), [first](std::uint32_t pixel) { return pixel == first; })) {
+        coverage_.Reset(coverage_.Width(), coverage_.Height());
+        return;
+    }
+    paintedAt_ = at;
+    firstPaint_ = std::move(image);
+    Trace(at, "painted", window_);
 }
 
 void WindowWatch::Track(xcb_window_t window) {
@@ -206,7 +239,7 @@ long WindowWatch::PixelsChangedSinceFirstPaint() {
 
 void WindowWatch::Pump(std::chrono::milliseconds duration) {
     const Clock::time_point until = Clock::now() + duration;
-    do DrainEvents();
+    do DrainEvents(true);
     while (WaitForEvents(until) || Clock::now() < until);
 }
 
@@ -224,7 +257,7 @@ void WindowWatch::Stop() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     pid_ = -1;
-    DrainEvents();
+    DrainEvents(false);
 }
 
 bool WindowWatch::WaitForEvents(Clock::time_point until) {
@@ -238,8 +271,18 @@ bool WindowWatch::WaitForEvents(Clock::time_point until) {
     }
 }
 
-void WindowWatch::DrainEvents() {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) std::free(event);
+void WindowWatch::DrainEvents(bool handle) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        if (handle) Handle(*event, Clock::now());
+        std::free(event);
+    }
+}
+
+void WindowWatch::Trace(Clock::time_point at, const char* what, xcb_window_t window, const xcb_rectangle_t* area) {
+    if (!trace_) return;
+    std::fprintf(stderr, "  %9.3f ms  %-12s 0x%08x", MillisecondsBetween(execAt_, at), what, window);
+    if (area != nullptr) std::fprintf(stderr, "  %d,%d %ux%u", area->x, area->y, area->width, area->height);
+    std::fputc('\n', stderr);
 }
 
 }  // namespace bench

@@ -4,8 +4,12 @@
 // top-level window created (SubstructureNotify on the root), takes the one
 // whose _NET_WM_PID is the started process, and learns of drawing through
 // the Damage extension, which reports every rectangle drawn into the window.
+// The window counts as painted once every one of its pixels has been drawn
+// since it became viewable: a window's first drawing may cover only part of
+// it, and until the rest is drawn that part shows what lay there before.
 #pragma once
 
+#include "Coverage.h"
 #include "Damage.h"
 
 #include <chrono>
@@ -32,8 +36,11 @@ public:
 
     struct Start {
         pid_t pid = -1;
-        double shownMs = 0;       // from just before the exec to the window viewable
-        double firstPaintMs = 0;  // from just before the exec to the first drawing into it
+        // From just before the exec to the window viewable, to the first
+        // drawing into it, and to every pixel of it drawn.
+        double shownMs = 0;
+        double firstDrawingMs = 0;
+        double firstPaintMs = 0;
         std::string failure;      // empty on success
     };
 
@@ -53,6 +60,10 @@ public:
     // Ends the started program (SIGTERM, then SIGKILL) and waits for it.
     void Stop();
 
+    // Writes every window event of the program to stderr, with its time
+    // since the exec: where its windows come from and what it draws when.
+    void SetTrace(bool trace) { trace_ = trace; }
+
 private:
     struct Image {
         std::uint16_t width = 0;
@@ -64,15 +75,19 @@ private:
     void Track(xcb_window_t window);
     bool BelongsToProgram(xcb_window_t window);
     bool IsViewable(xcb_window_t window);
+    void CheckPainted(Clock::time_point at);
     std::optional<Image> Grab(xcb_window_t window);
     // Until the display has something to read (true) or `until` passes.
     bool WaitForEvents(Clock::time_point until);
-    void DrainEvents();
+    // Handles what the display has sent so far; `handle` false drops it.
+    void DrainEvents(bool handle);
+    void Trace(Clock::time_point at, const char* what, xcb_window_t window, const xcb_rectangle_t* area = nullptr);
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     xcb_atom_t pidAtom_ = XCB_NONE;
     std::optional<Damage> damage_;
+    bool trace_ = false;
 
     // The current run.
     pid_t pid_ = -1;
@@ -80,7 +95,9 @@ private:
     std::set<xcb_window_t> created_;
     xcb_window_t window_ = XCB_NONE;
     std::optional<Clock::time_point> shownAt_;
+    std::optional<Clock::time_point> firstDrawnAt_;
     std::optional<Clock::time_point> paintedAt_;
+    Coverage coverage_;
     std::optional<Image> firstPaint_;
 };
 
