@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
