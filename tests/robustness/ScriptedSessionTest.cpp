@@ -27,7 +27,7 @@ constexpr int kSolves = 1000;
 constexpr int kFailures = 100;  // among the solves
 constexpr int kClears = 100;
 
-// Texts Solve refuses, of every kind, each with the start of its message.
+// Texts Solve refuses, of every kind, each with the text its error box shows.
 struct Refused {
     const char* text;
     const char* message;
@@ -121,7 +121,7 @@ private slots:
                 QTest::keyClick(form->Edit1, Qt::Key_Backspace);
                 QTest::keyClicks(form->Edit1, QString(text).replace(u',', u'.'));
             }
-            if (checkResults) QCOMPARE(form->Edit1->Text(), text);
+            QCOMPARE(form->Edit1->Text(), text);
             if (solve % 2 == 0)
                 QTest::keyClick(form->Edit1, Qt::Key_Return);
             else
