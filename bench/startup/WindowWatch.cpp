@@ -136,9 +136,9 @@ void WindowWatch::Handle(const xcb_generic_event_t& event, Clock::time_point at)
         const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
         if (window_ == XCB_NONE && created_.count(mapped.window) != 0 && BelongsToProgram(mapped.window))
             window_ = mapped.window;
+        if (created_.count(mapped.window) != 0) Trace(at, "mapped", mapped.window);
         // The window manager maps its frame around the window after the
         // window itself; only then is the window on screen.
-        if (created_.count(mapped.window) != 0) Trace(at, "mapped", mapped.window);
         if (window_ != XCB_NONE && !shownAt_ && IsViewable(window_)) {
             shownAt_ = at;
             auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
