@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QValidator>
 #include <algorithm>
 
 namespace platform {
@@ -17,11 +18,37 @@ constexpr int kBorderHeight = 1;
 constexpr int kBorderAllowance = 8 * kBorderHeight;
 constexpr int kUnlimitedLength = 32767;  // QLineEdit's own "no limit"
 
+// Keeps the text to whole characters by dropping every unpaired surrogate.
+// QLineEdit counts MaxLength in UTF-16 units, so a paste cut by the limit can
+// end in the first half of a pair; without this the field would hold half an
+// emoji, which no UTF-8 conversion can carry. QLineEdit runs the validator on
+// every change (typed, pasted, dropped or set) and applies what it returns.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& position) const override {
+        qsizetype i = 0;
+        while (i < text.size()) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                i += 2;
+            } else if (text[i].isSurrogate()) {
+                text.remove(i, 1);
+                if (position > i) --position;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setFrame(true);
+    setValidator(new WholeCharacters(this));
 }
 
 int TEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }

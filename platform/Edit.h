@@ -1,6 +1,7 @@
 // A single-line edit field. Its height follows its font; Enter clicks the
 // form's default button; with OnKeyPress, every typed character passes through
-// the handler before the field sees it.
+// the handler before the field sees it. The text holds whole characters only:
+// when MaxLength cuts a paste inside a character, that character is dropped.
 #pragma once
 
 #include "platform/Control.h"
@@ -20,7 +21,7 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }
-    // 0: no limit.
+    // In UTF-16 units, as QLineEdit counts; 0: no limit.
     int MaxLength() const;
     void SetMaxLength(int length);
     bool ReadOnly() const { return isReadOnly(); }
