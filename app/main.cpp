@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     // title comes from the program file's name.
     platform::TApplication application(argc, argv);
     application.SetIcon(ui::MainIcon());
+    // Failure messages in full, also past a NUL that a pasted X text brings.
+    application.SetFailureText(FailureMessage);
     // Wayland's app_id: the desktop entry's name, so that the task bar finds its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.eqsolver.EqSolver"));
 

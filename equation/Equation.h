@@ -9,11 +9,14 @@
 
 namespace equation {
 
-// Common base of every failure the logic raises; what() is the message the
+// Common base of every failure the logic raises, carrying the message the
 // user sees in the error box.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
+    // The whole message (UTF-8). It may quote a pasted text that holds a NUL,
+    // where what(), a NUL-terminated C string, would end.
+    const std::string& Message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:

@@ -48,13 +48,19 @@ int TApplication::Run() {
 }
 
 void TApplication::HandleException(const std::exception& failure) {
-    ShowErrorBox(mainForm_, title_, QString::fromUtf8(failure.what()));
+    ShowErrorBox(mainForm_, title_, failureText_(failure));
+}
+
+void TApplication::SetFailureText(TFailureText failureText) {
+    failureText_ = failureText ? std::move(failureText) : TFailureText(WhatText);
 }
 
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::LocaleChange) ReadLocaleSettings();
     return QObject::eventFilter(watched, event);
 }
+
+QString WhatText(const std::exception& failure) { return QString::fromUtf8(failure.what()); }
 
 QString ApplicationTitleFromPath(const QString& programPath) {
     const QString fileName = QFileInfo(programPath).fileName();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -13,6 +14,14 @@ class QApplication;
 namespace platform {
 
 class TForm;
+
+// A failure's message as the error box shows it (before the box adds its full
+// stop).
+using TFailureText = std::function<QString(const std::exception& failure)>;
+
+// The default failure text: what(), read as UTF-8. what() is a NUL-terminated
+// C string, so a message that holds a NUL ends there.
+QString WhatText(const std::exception& failure);
 
 class TApplication : public QObject {
 public:
@@ -35,8 +44,15 @@ public:
     int Run();
 
     // The error box for a failure raised by an event handler: modal, with the
-    // application's title, the error icon and one OK button.
+    // application's title, the error icon and one OK button; its text is the
+    // failure text.
     void HandleException(const std::exception& failure);
+
+    // How the handler reads a failure's message; WhatText until replaced (an
+    // empty function restores it). A program whose messages may hold a NUL
+    // installs one that reads them whole from its own failure types, which
+    // this layer does not know.
+    void SetFailureText(TFailureText failureText);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +61,7 @@ private:
     std::unique_ptr<QApplication> ownQApplication_;
     QString title_;
     TForm* mainForm_ = nullptr;
+    TFailureText failureText_ = WhatText;
 };
 
 // The title made from a program file's path: without its folder, cut at its

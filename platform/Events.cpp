@@ -16,7 +16,7 @@ bool DispatchEvent(const std::function<void()>& handler) {
         if (TApplication* application = TApplication::Instance())
             application->HandleException(failure);
         else
-            ShowErrorBox(nullptr, QCoreApplication::applicationName(), QString::fromUtf8(failure.what()));
+            ShowErrorBox(nullptr, QCoreApplication::applicationName(), WhatText(failure));
         return false;
     }
 }

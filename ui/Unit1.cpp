@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "equation/Equation.h"
+#include "platform/Application.h"
 #include "platform/DescriptionReader.h"
 #include "platform/Locale.h"
 #include "ui/Resources.h"
@@ -13,21 +14,24 @@ namespace {
 
 using platform::TControl;
 
+// By length, not up to a NUL: a pasted text may hold one.
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Solve's three texts on the window, in UTF-8.
 class Form1SolveView : public equation::SolveView {
 public:
     explicit Form1SolveView(TForm1& form) : form_(form) {}
 
+    // Exact: the field holds whole characters only (TEdit drops unpaired
+    // surrogates), so every character converts and none becomes '?'.
     std::string XText() const override { return form_.Edit1->Text().toStdString(); }
     void SetXText(std::string_view text) override { form_.Edit1->SetText(FromUtf8(text)); }
     void SetNotice(std::string_view text) override { form_.Label3->SetCaption(FromUtf8(text)); }
     void SetAnswer(std::string_view text) override { form_.Edit2->SetText(FromUtf8(text)); }
 
 private:
-    static QString FromUtf8(std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
     TForm1& form_;
 };
 
@@ -87,4 +91,9 @@ void TForm1::Button3Click(TControl* /*Sender*/) {
     Edit1->SetFocus();
     Edit1->SetText(QString());
     Edit1->SetSelStart(1);
+}
+
+QString FailureMessage(const std::exception& failure) {
+    if (const auto* known = dynamic_cast<const equation::Exception*>(&failure)) return FromUtf8(known->Message());
+    return platform::WhatText(failure);
 }

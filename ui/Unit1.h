@@ -11,6 +11,9 @@
 #include "platform/PublishedMembers.h"
 #include "platform/ScreenMetrics.h"
 
+#include <QString>
+#include <exception>
+
 class TForm1 : public platform::TForm {
 public:
     // Throws platform::DescriptionError when the description does not fit
@@ -40,3 +43,9 @@ public:
     // Clear X: the notice goes, the X field is emptied and gets the focus.
     void Button3Click(platform::TControl* Sender);
 };
+
+// The whole message of a failure raised by TForm1's handlers, for the error
+// box: the equation logic's failures quote the X field's text, which a paste
+// can fill with a NUL, where what() would end. The program installs it as the
+// application's failure text (TApplication::SetFailureText).
+QString FailureMessage(const std::exception& failure);

@@ -28,6 +28,7 @@ private slots:
         static char* argv[] = {program, nullptr};
         static int argc = 1;
         application_ = std::make_unique<platform::TApplication>(argc, argv);
+        application_->SetFailureText(FailureMessage);  // as the program does
     }
 
     void init() {
@@ -50,52 +51,40 @@ private slots:
         QTest::addColumn<QByteArray>("clipboard");   // UTF-8, or raw bytes when `raw`
         QTest::addColumn<bool>("raw");               // put on the clipboard as text/plain;charset=utf-8 bytes
         QTest::addColumn<QString>("field");          // what the X field must hold after the paste
-        QTest::addColumn<QString>("fieldFault");     // a known fault that keeps the field from it
-        QTest::addColumn<QString>("boxFault");       // a known fault that keeps the box from showing it
 
-        const QString none;
-        const QString splitPair =
-            "known fault: QLineEdit's five-unit limit keeps the first half of a surrogate pair "
-            "(platform/Edit.cpp leaves MaxLength to QLineEdit)";
-        const QString halfPairShown =
-            "known fault: a lone surrogate becomes '?' in ui/Unit1.cpp Form1SolveView::XText() "
-            "(QString::toStdString), so the box quotes another text";
-        const QString nulCuts =
-            "known fault: the message ends at the NUL: platform/Events.cpp and Application.cpp read "
-            "std::exception::what() as a C string";
-        auto row = [](const char* name, const QByteArray& clip, const QString& field, const QString& fieldFault,
-                      const QString& boxFault, bool raw = false) {
-            QTest::newRow(name) << clip << raw << field << fieldFault << boxFault;
+        auto row = [](const char* name, const QByteArray& clip, const QString& field, bool raw = false) {
+            QTest::newRow(name) << clip << raw << field;
         };
 
-        row("markup cut to five", "<b>1</b>", "<b>1<", none, none);
-        row("italic markup", "<i>x", "<i>x", none, none);
-        row("entity", "&amp;", "&amp;", none, none);
-        row("printf directives", "%s%n%", "%s%n%", none, none);
-        row("argument placeholders", "%1%2", "%1%2", none, none);
-        row("right-to-left override", "\u202E12,5", u"\u202E12,5"_qs, none, none);
-        row("left-to-right mark", "\u200E1", u"\u200E1"_qs, none, none);
-        row("emoji", "\U0001F600", u"\U0001F600"_qs, none, none);
-        row("digit and emoji", "1\U0001F600", u"1\U0001F600"_qs, none, none);
-        row("two emoji fill four units", "\U0001F600\U0001F600", u"\U0001F600\U0001F600"_qs, none, none);
-        row("emoji across the limit", "1234\U0001F600", "1234", splitPair, halfPairShown);
-        row("three emoji", "\U0001F600\U0001F600\U0001F600", u"\U0001F600\U0001F600"_qs, splitPair, halfPairShown);
-        row("combining marks", "1\u0301\u0302", u"1\u0301\u0302"_qs, none, none);
-        row("fullwidth digits", "\uFF11\uFF12", u"\uFF11\uFF12"_qs, none, none);
-        row("Arabic-Indic digits", "\u0661\u0662", u"\u0661\u0662"_qs, none, none);
-        row("tab", "1\t2", "1\t2", none, none);
-        row("escape sequence", "\x1b[2J", "\x1b[2J", none, none);
-        row("carriage return and line feed", "1\r\n2", "1\r\n2", none, none);
-        row("NUL", QByteArray("1\0" "2", 3), Bytes("1\0" "2", 3), none, nulCuts);
-        row("invalid UTF-8", QByteArray("1\xff\xfe" "2\xc3", 5), u"1\uFFFD\uFFFD2\uFFFD"_qs, none, none, true);
-        row("lone continuation bytes", QByteArray("\x80\xbf", 2), u"\uFFFD\uFFFD"_qs, none, none, true);
+        row("markup cut to five", "<b>1</b>", "<b>1<");
+        row("italic markup", "<i>x", "<i>x");
+        row("entity", "&amp;", "&amp;");
+        row("printf directives", "%s%n%", "%s%n%");
+        row("argument placeholders", "%1%2", "%1%2");
+        row("right-to-left override", "\u202E12,5", u"\u202E12,5"_qs);
+        row("left-to-right mark", "\u200E1", u"\u200E1"_qs);
+        row("emoji", "\U0001F600", u"\U0001F600"_qs);
+        row("digit and emoji", "1\U0001F600", u"1\U0001F600"_qs);
+        row("two emoji fill four units", "\U0001F600\U0001F600", u"\U0001F600\U0001F600"_qs);
+        // The five-unit limit falls inside the last emoji's surrogate pair: the
+        // field keeps whole characters only, and the box quotes exactly them.
+        row("emoji across the limit", "x234\U0001F600", "x234");
+        row("three emoji", "\U0001F600\U0001F600\U0001F600", u"\U0001F600\U0001F600"_qs);
+        row("combining marks", "1\u0301\u0302", u"1\u0301\u0302"_qs);
+        row("fullwidth digits", "\uFF11\uFF12", u"\uFF11\uFF12"_qs);
+        row("Arabic-Indic digits", "\u0661\u0662", u"\u0661\u0662"_qs);
+        row("tab", "1\t2", "1\t2");
+        row("escape sequence", "\x1b[2J", "\x1b[2J");
+        row("carriage return and line feed", "1\r\n2", "1\r\n2");
+        // The message goes on past the NUL: the box shows all of it.
+        row("NUL", QByteArray("1\0" "2", 3), Bytes("1\0" "2", 3));
+        row("invalid UTF-8", QByteArray("1\xff\xfe" "2\xc3", 5), u"1\uFFFD\uFFFD2\uFFFD"_qs, true);
+        row("lone continuation bytes", QByteArray("\x80\xbf", 2), u"\uFFFD\uFFFD"_qs, true);
     }
     void pastedTextIsShownAsItIs() {
         QFETCH(QByteArray, clipboard);
         QFETCH(bool, raw);
         QFETCH(QString, field);
-        QFETCH(QString, fieldFault);
-        QFETCH(QString, boxFault);
 
         // An answer and the notice on view first.
         QTest::keyClicks(form_->Edit1, "0");
@@ -114,14 +103,12 @@ private slots:
         form_->Edit1->selectAll();
         form_->Edit1->paste();
         const QString pasted = form_->Edit1->Text();
-        if (!fieldFault.isEmpty()) QEXPECT_FAIL("", qPrintable(fieldFault), Continue);
         QCOMPARE(pasted, field);
 
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(closer_->Boxes().size(), std::size_t{1});
         const ClosedBox box = closer_->Boxes().front();
         const QString expected = "'" + pasted + "' is not a valid floating point value.";
-        if (!boxFault.isEmpty()) QEXPECT_FAIL("", qPrintable(boxFault), Continue);
         QCOMPARE(box.text, expected);
         // As the user reads it: the label holds the same text, as plain text.
         QCOMPARE(box.shownFormat, Qt::PlainText);
@@ -138,6 +125,24 @@ private slots:
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->Edit2->Text(), answer);
         QCOMPARE(closer_->Boxes().size(), std::size_t{1});
+    }
+
+    // Digits cut inside an emoji's pair are a number again: Solve answers as
+    // for the same digits typed.
+    void digitsCutInsideAnEmojiSolve() {
+        QTest::keyClicks(form_->Edit1, "1234");
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        const QString typedAnswer = form_->Edit2->Text();
+        QVERIFY(!typedAnswer.isEmpty());
+        form_->Edit2->SetText(QString());
+
+        QGuiApplication::clipboard()->setText(u"1234\U0001F600"_qs);
+        form_->Edit1->selectAll();
+        form_->Edit1->paste();
+        QCOMPARE(form_->Edit1->Text(), u"1234"_qs);
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QCOMPARE(form_->Edit2->Text(), typedAnswer);
+        QVERIFY(closer_->Boxes().empty());
     }
 
 private:
