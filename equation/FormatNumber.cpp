@@ -1,9 +1,10 @@
 #include <cfloat>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "equation/Equation.h"
+#include "equation/ExtendedBits.h"
 #include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
@@ -46,14 +47,60 @@ Expansion Expand(long double magnitude) {
     return expansion;
 }
 
+// What an 80-bit pattern is, decided by its bits alone. std::isnan and
+// std::isinf cannot be trusted with the encodings the x87 refuses: built by
+// gcc they compare on the x87, which takes them for NaNs, but built by clang
+// they test the bits in a way that takes them for finite numbers, whose
+// digits std::to_chars then does not write at all. The C library's digit
+// conversions, for their part, read a pseudo-denormal by its fraction bits
+// only. The bits are copied out (memcpy), never read through a union or cast.
+enum class Kind { Zero, Finite, Infinity, NotANumber };
+
+struct Classified {
+    Kind kind;
+    bool negative;
+    long double magnitude;  // for Finite: the value the x87 reads, made positive
+};
+
+Classified Classify(long double value) {
+    const ExtendedBits bits = BitsOf(value);
+    const bool negative = (bits.signAndExponent & 0x8000) != 0;
+    const int exponent = bits.signAndExponent & 0x7FFF;
+    const bool integerBit = (bits.significand >> 63) != 0;
+    const std::uint64_t fraction = bits.significand & 0x7FFFFFFFFFFFFFFFull;
+    if (exponent == 0x7FFF) {
+        // The integer bit set and no fraction bits: an infinity. Every other
+        // pattern is a NaN or, with the integer bit clear, a pseudo-NaN or
+        // pseudo-infinity, which the x87 refuses as an invalid operand; an
+        // operation on one gives a NaN.
+        return {integerBit && fraction == 0 ? Kind::Infinity : Kind::NotANumber, negative, 0.0L};
+    }
+    if (exponent != 0 && !integerBit) {
+        // An unnormal (a zero significand included): refused like a pseudo-NaN.
+        return {Kind::NotANumber, negative, 0.0L};
+    }
+    if (bits.significand == 0) return {Kind::Zero, negative, 0.0L};  // exponent 0: +0 or -0
+    // A pseudo-denormal (exponent 0, integer bit set) is read by the x87 as
+    // significand * 2^(1 - 16383 - 63), which is exactly the value of the same
+    // significand with the biased exponent 1; encoded that way every digit
+    // conversion reads it right. True denormals and normal numbers keep their
+    // encoding.
+    const int readExponent = exponent == 0 && integerBit ? 1 : exponent;
+    return {Kind::Finite, negative, FromBits({bits.significand, static_cast<std::uint16_t>(readExponent)})};
+}
+
 }  // namespace
 
 std::string FormatNumberUnguarded(long double value, char separator) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-    if (value == 0) return "0";
+    const Classified classified = Classify(value);
+    switch (classified.kind) {
+        case Kind::NotANumber: return "NAN";
+        case Kind::Infinity: return classified.negative ? "-INF" : "INF";
+        case Kind::Zero: return "0";
+        case Kind::Finite: break;
+    }
 
-    Expansion expansion = Expand(std::fabs(value));
+    Expansion expansion = Expand(classified.magnitude);
 
     // Round the 18 digits to 15, a sixteenth digit of 5 or more rounding up.
     char* const digits = expansion.digits;
@@ -77,7 +124,7 @@ std::string FormatNumberUnguarded(long double value, char separator) {
     const auto put = [&out](const char* from, int n) {
         for (int i = 0; i < n; ++i) *out++ = from[i];
     };
-    if (value < 0) *out++ = '-';
+    if (classified.negative) *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent <= 0) {
             *out++ = '0';

@@ -2,8 +2,12 @@
 // exponents -3..15, scientific beyond, the separator given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <string>
@@ -60,6 +64,105 @@ TEST(FormatNumber, NonFiniteValues) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN(), ','), "NAN");
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::infinity(), ','), "INF");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::infinity(), ','), "-INF");
+}
+
+// Values given by their 80-bit pattern, as the x87 stores them: the sign and
+// the 15-bit biased exponent, then the 64-bit significand with its explicit
+// integer bit. The pattern decides what is written, also for the encodings
+// the C library and the compilers' std::isnan/std::isinf misread.
+struct Pattern {
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    const char* what;
+
+    long double Value() const {
+        long double value = 0.0L;
+        std::memcpy(&value, &significand, sizeof significand);
+        std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, sizeof signAndExponent);
+        return value;
+    }
+};
+
+void PrintTo(const Pattern& p, std::ostream* out) {
+    *out << p.what << " " << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << p.signAndExponent
+         << ":" << std::setw(16) << p.significand;
+}
+
+struct Refused {
+    Pattern pattern;
+    const char* text;
+};
+
+void PrintTo(const Refused& r, std::ostream* out) {
+    PrintTo(r.pattern, out);
+    *out << " as '" << r.text << "'";
+}
+
+// Exponent 7FFF and the unnormals: infinities, and NaN for every pattern an
+// x87 operation would turn into a NaN (NaNs themselves, and the encodings it
+// refuses as invalid operands).
+class FormatNumberNonFinitePattern : public testing::TestWithParam<Refused> {};
+
+TEST_P(FormatNumberNonFinitePattern, IsWrittenByItsBits) {
+    EXPECT_EQ(FormatNumber(GetParam().pattern.Value(), ','), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatNumberNonFinitePattern,
+    testing::Values(
+        Refused{{0x7FFF, 0x8000000000000000ull, "infinity"}, "INF"},
+        Refused{{0xFFFF, 0x8000000000000000ull, "negative infinity"}, "-INF"},
+        Refused{{0x7FFF, 0xC000000000000000ull, "quiet NaN"}, "NAN"},
+        Refused{{0xFFFF, 0xC000000000000000ull, "negative quiet NaN (the x87's indefinite)"}, "NAN"},
+        Refused{{0x7FFF, 0x8000000000000001ull, "signalling NaN"}, "NAN"},
+        Refused{{0x7FFF, 0x0000000000000000ull, "pseudo-infinity"}, "NAN"},
+        Refused{{0xFFFF, 0x0000000000000000ull, "negative pseudo-infinity"}, "NAN"},
+        Refused{{0x7FFF, 0x4000000000000000ull, "pseudo-NaN"}, "NAN"},
+        Refused{{0x7FFF, 0x0000000000000001ull, "signalling pseudo-NaN"}, "NAN"},
+        Refused{{0x3FFF, 0x4000000000000000ull, "unnormal"}, "NAN"},
+        Refused{{0xBFFF, 0x4000000000000000ull, "negative unnormal"}, "NAN"},
+        Refused{{0x3FFF, 0x0000000000000000ull, "unnormal with a zero significand"}, "NAN"},
+        Refused{{0x0001, 0x7FFFFFFFFFFFFFFFull, "smallest-exponent unnormal"}, "NAN"},
+        Refused{{0x7FFE, 0x0000000000000001ull, "largest-exponent unnormal"}, "NAN"},
+        Refused{{0x0000, 0x0000000000000000ull, "zero"}, "0"},
+        Refused{{0x8000, 0x0000000000000000ull, "negative zero"}, "0"}));
+
+// Exponent 0 and valid normal numbers. The x87 reads every one of them as
+// significand * 2^(max(exponent, 1) - 16383 - 63), so a pseudo-denormal
+// (exponent 0, integer bit set) has the value of the same significand with
+// exponent 1. The expected text is MPFR's, of that value built by ldexp.
+class FormatNumberFinitePattern : public testing::TestWithParam<Pattern> {};
+
+TEST_P(FormatNumberFinitePattern, IsWrittenAsTheValueTheX87Reads) {
+    const Pattern& p = GetParam();
+    const int exponent = p.signAndExponent & 0x7FFF;
+    long double value = std::ldexp(static_cast<long double>(p.significand), std::max(exponent, 1) - 16383 - 63);
+    if (p.signAndExponent & 0x8000) value = -value;
+    ASSERT_NE(value, 0.0L);
+    EXPECT_EQ(FormatNumber(p.Value(), ','), reference::Format(value, ','));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, FormatNumberFinitePattern,
+    testing::Values(
+        Pattern{0x0000, 0x8000000000003039ull, "pseudo-denormal with fraction bits"},
+        Pattern{0x8000, 0x8000000000003039ull, "negative pseudo-denormal"},
+        Pattern{0x0000, 0x8000000000000000ull, "pseudo-denormal without fraction bits"},
+        Pattern{0x0000, 0xFFFFFFFFFFFFFFFFull, "largest pseudo-denormal"},
+        Pattern{0x0000, 0xC90FDAA22168C235ull, "pseudo-denormal with many fraction bits"},
+        Pattern{0x0000, 0x0000000000000001ull, "smallest denormal"},
+        Pattern{0x0000, 0x7FFFFFFFFFFFFFFFull, "largest denormal"},
+        Pattern{0x8000, 0x0000000000003039ull, "negative denormal"},
+        Pattern{0x0001, 0x8000000000000000ull, "smallest normal"},
+        Pattern{0x3FFF, 0xC000000000000000ull, "one and a half"},
+        Pattern{0x7FFE, 0xFFFFFFFFFFFFFFFFull, "largest normal"}));
+
+// The digits the fuzzer found wrong, pinned as text: the pseudo-denormal
+// 0000:8000000000003039 had come out as "4,49999882210891E-4947", the digits
+// of its fraction bits alone.
+TEST(FormatNumber, PseudoDenormalWithFractionBits) {
+    EXPECT_EQ(FormatNumber(Pattern{0x0000, 0x8000000000003039ull, ""}.Value(), ','), "3,3621031431121E-4932");
+    EXPECT_EQ(FormatNumber(Pattern{0x8000, 0x8000000000003039ull, ""}.Value(), '.'), "-3.3621031431121E-4932");
 }
 
 TEST(FormatNumber, UsesTheSeparatorGiven) {

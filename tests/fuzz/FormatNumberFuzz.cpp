@@ -18,7 +18,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -93,26 +92,6 @@ std::string Written(const Shown& shown, bool negative, char separator) {
     return text;
 }
 
-// Patterns FormatNumber is known to write wrongly (tests/fuzz/known-faults/
-// holds one input of each, replayed as an expected failure): skipped by the
-// text checks unless EQSOLVER_FUZZ_KNOWN_FAULTS is set, so that fuzzing
-// goes on finding new faults.
-bool KnownFault(const Pattern& p) {
-    // A pseudo-denormal with fraction bits: the digits of the fraction alone.
-    if (p.Exponent() == 0 && p.IntegerBit() && p.Fraction() != 0) return true;
-#if defined(__clang__)
-    // Built by clang, the encodings the x87 refuses are taken for finite
-    // numbers and written as NUL bytes around a separator.
-    if (p.Exponent() != 0 && !p.IntegerBit()) return true;
-#endif
-    return false;
-}
-
-bool CheckKnownFaults() {
-    static const bool check = std::getenv("EQSOLVER_FUZZ_KNOWN_FAULTS") != nullptr;
-    return check;
-}
-
 // A separator that cannot be taken for part of a number on the way back.
 bool ReadableSeparator(char c) {
     return !(c >= '0' && c <= '9') && c != 'E' && c != 'e' && c != '+' && c != '-' && c != ' ';
@@ -135,8 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = equation::FormatNumber(pattern.Value(), separator);
     const auto after = robustness::FloatingPointState::Current();
     fuzz::Check(after == before, input + ": environment " + before.Describe() + " became " + after.Describe());
-
-    if (KnownFault(pattern) && !CheckKnownFaults()) return 0;
 
     // What the value is, by its encoding.
     const int exponent = pattern.Exponent();
