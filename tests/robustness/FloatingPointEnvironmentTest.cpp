@@ -4,8 +4,9 @@
 // that is state (x87 control and status words, tag word, MXCSR).
 #include "equation/Equation.h"
 #include "platform/Application.h"
-#include "tests/robustness/ErrorBoxCloser.h"
 #include "tests/robustness/FloatingPointState.h"
+#include "tests/ui/ErrorBoxWatcher.h"
+#include "tests/ui/TestApplication.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -127,22 +128,19 @@ class FloatingPointEnvironmentTest : public QObject {
 
 private slots:
     void initTestCase() {
-        static char program[] = "eqsolver";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        application_ = std::make_unique<platform::TApplication>(argc, argv);
+        application_ = MakeTestApplication("eqsolver");
         form_ = std::make_unique<TForm1>();
         application_->SetMainForm(form_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        closer_ = std::make_unique<ErrorBoxCloser>();
+        watcher_ = std::make_unique<ErrorBoxWatcher>();
         // As the event loop would start: Qt's own double arithmetic while
         // starting up has raised SSE flags (inexact), which are sticky.
         atStartUp_ = robustness::FloatingPointState::Current();
     }
 
     void cleanupTestCase() {
-        closer_.reset();
+        watcher_.reset();
         application_->SetMainForm(nullptr);
         form_.reset();
         application_.reset();
@@ -153,7 +151,7 @@ private slots:
             Quietly([&] { step.run(*form_); });
             Expect(step.name);
         }
-        QVERIFY(!closer_->Boxes().empty());  // the failures did reach the error box
+        QVERIFY(!watcher_->Boxes().empty());  // the failures did reach the error box
     }
 
     // The steps again in a long sequence of random order.
@@ -177,7 +175,7 @@ private:
 
     std::unique_ptr<platform::TApplication> application_;
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<ErrorBoxCloser> closer_;
+    std::unique_ptr<ErrorBoxWatcher> watcher_;
     robustness::FloatingPointState atStartUp_{};
 };
 

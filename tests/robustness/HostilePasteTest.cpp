@@ -4,7 +4,8 @@
 // field's text plainly and exactly, as "'<text>' is not a valid floating
 // point value."; the window keeps the texts the failed Solve left.
 #include "platform/Application.h"
-#include "tests/robustness/ErrorBoxCloser.h"
+#include "tests/ui/ErrorBoxWatcher.h"
+#include "tests/ui/TestApplication.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -24,10 +25,7 @@ class HostilePasteTest : public QObject {
 
 private slots:
     void initTestCase() {
-        static char program[] = "eqsolver";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        application_ = std::make_unique<platform::TApplication>(argc, argv);
+        application_ = MakeTestApplication("eqsolver");
         application_->SetFailureText(FailureMessage);  // as the program does
     }
 
@@ -36,13 +34,13 @@ private slots:
         application_->SetMainForm(form_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        closer_ = std::make_unique<ErrorBoxCloser>([this] {
+        watcher_ = std::make_unique<ErrorBoxWatcher>([this] {
             return QStringList{form_->Edit1->Text(), form_->Edit2->Text(), form_->Label3->Caption()};
         });
     }
 
     void cleanup() {
-        closer_.reset();
+        watcher_.reset();
         application_->SetMainForm(nullptr);
         form_.reset();
     }
@@ -106,8 +104,8 @@ private slots:
         QCOMPARE(pasted, field);
 
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(closer_->Boxes().size(), std::size_t{1});
-        const ClosedBox box = closer_->Boxes().front();
+        QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
+        const SeenErrorBox box = watcher_->Boxes().front();
         const QString expected = "'" + pasted + "' is not a valid floating point value.";
         QCOMPARE(box.text, expected);
         // As the user reads it: the label holds the same text, as plain text.
@@ -124,7 +122,7 @@ private slots:
         QTest::keyClicks(form_->Edit1, "1");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->Edit2->Text(), answer);
-        QCOMPARE(closer_->Boxes().size(), std::size_t{1});
+        QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
     }
 
     // Digits cut inside an emoji's pair are a number again: Solve answers as
@@ -142,13 +140,13 @@ private slots:
         QCOMPARE(form_->Edit1->Text(), u"1234"_qs);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->Edit2->Text(), typedAnswer);
-        QVERIFY(closer_->Boxes().empty());
+        QVERIFY(watcher_->Boxes().empty());
     }
 
 private:
     std::unique_ptr<platform::TApplication> application_;
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<ErrorBoxCloser> closer_;
+    std::unique_ptr<ErrorBoxWatcher> watcher_;
 };
 
 QTEST_MAIN(HostilePasteTest)

@@ -11,8 +11,9 @@
 #include "equation/Equation.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
-#include "tests/robustness/ErrorBoxCloser.h"
 #include "tests/robustness/FloatingPointState.h"
+#include "tests/ui/ErrorBoxWatcher.h"
+#include "tests/ui/TestApplication.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -74,16 +75,13 @@ private slots:
     void session() {
         const bool checkResults = !qEnvironmentVariableIsSet("EQSOLVER_UNDER_VALGRIND");
         DropSizeHintWarnings();
-        static char program[] = "eqsolver";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        auto application = std::make_unique<platform::TApplication>(argc, argv);
+        auto application = MakeTestApplication("eqsolver");
         const auto startEnvironment = robustness::FloatingPointState::Current();
         auto form = std::make_unique<TForm1>();
         application->SetMainForm(form.get());
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        ErrorBoxCloser closer;
+        ErrorBoxWatcher watcher;
 
         const QString separator(QChar::fromLatin1(platform::LocaleDecimalSeparator()));
         // The key filter always types a comma: only a comma locale reads it.
@@ -129,15 +127,15 @@ private slots:
 
             if (failing) ++failures;
             if (checkResults) {
-                QCOMPARE(closer.Boxes().size(), std::size_t(failing ? 1 : 0));
+                QCOMPARE(watcher.Boxes().size(), std::size_t(failing ? 1 : 0));
                 if (failing) {
-                    QCOMPARE(closer.Boxes().front().text, QString::fromUtf8(refused.message));
+                    QCOMPARE(watcher.Boxes().front().text, QString::fromUtf8(refused.message));
                     QCOMPARE(form->Edit2->Text(), answerBefore);
                 } else {
                     QCOMPARE(form->Edit2->Text(), AnswerFor(form->Edit1->Text()));
                 }
             }
-            closer.Clear();
+            watcher.Clear();
 
             if (solve % (kSolves / kClears) == 3) {
                 const QString answer = form->Edit2->Text();

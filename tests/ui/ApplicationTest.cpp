@@ -4,6 +4,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Locale.h"
 #include "tests/ui/LocaleEnvironment.h"
+#include "tests/ui/TestApplication.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,10 +21,7 @@ class ApplicationTest : public QObject {
 
 private slots:
     void initTestCase() {
-        static char program[] = "/usr/local/bin/EQSOLVER.EXE";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        application_ = std::make_unique<platform::TApplication>(argc, argv);
+        application_ = MakeTestApplication("/usr/local/bin/EQSOLVER.EXE");
     }
 
     void titleFromArgv0() { QCOMPARE(application_->Title(), QStringLiteral("Eqsolver")); }

@@ -7,6 +7,7 @@
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/LocaleEnvironment.h"
 #include "tests/ui/ShownWindow.h"
+#include "tests/ui/TestApplication.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,10 +52,7 @@ private slots:
     void initTestCase() {
         if (!LocaleEnvironment::IsInstalled("ru_RU.UTF-8")) QSKIP("needs the ru_RU.UTF-8 locale (./dev generates it)");
         locale_ = std::make_unique<LocaleEnvironment>(std::string("ru_RU.UTF-8"), std::nullopt, std::nullopt);
-        static char program[] = "/usr/lib/eqsolver/EQSOLVER.EXE";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        application_ = std::make_unique<platform::TApplication>(argc, argv);
+        application_ = MakeTestApplication("/usr/lib/eqsolver/EQSOLVER.EXE");
         QCOMPARE(platform::LocaleDecimalSeparator(), ',');
     }
 

@@ -5,6 +5,7 @@
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "tests/ui/ErrorBoxWatcher.h"
+#include "tests/ui/TestApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +33,7 @@ class EditKeysTest : public QObject {
 
 private slots:
     void initTestCase() {
-        static char program[] = "edit_keys";
-        static char* argv[] = {program, nullptr};
-        static int argc = 1;
-        application_ = std::make_unique<platform::TApplication>(argc, argv);
+        application_ = MakeTestApplication("edit_keys");
     }
 
     void init() {

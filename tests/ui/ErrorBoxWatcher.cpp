@@ -2,17 +2,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
 
 ErrorBoxWatcher::ErrorBoxWatcher(std::function<QStringList()> note) : note_(std::move(note)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(10);
+    qApp->installEventFilter(this);
 }
 
-ErrorBoxWatcher::~ErrorBoxWatcher() { timer_.stop(); }
+ErrorBoxWatcher::~ErrorBoxWatcher() { qApp->removeEventFilter(this); }
 
-void ErrorBoxWatcher::Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
+bool ErrorBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show) return false;
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr) return false;
     SeenErrorBox seen;
     seen.title = box->windowTitle();
     seen.text = box->text();
@@ -20,12 +23,27 @@ void ErrorBoxWatcher::Poll() {
     seen.buttons = box->standardButtons();
     seen.buttonCount = static_cast<int>(box->buttons().size());
     seen.textFormat = box->textFormat();
+    // The label Qt shows the text in; QMessageBox names it.
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        seen.shownText = label->text();
+        seen.shownFormat = label->textFormat();
+    }
     seen.modality = box->windowModality();
     seen.parent = box->parentWidget();
     if (note_) seen.noted = note_();
     boxes_.push_back(seen);
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->reject();  // a box without OK must not hang the test
+    // Once the box's event loop runs: pressing OK before exec() has started
+    // would leave the box waiting.
+    QPointer<QMessageBox> guarded(box);
+    QMetaObject::invokeMethod(
+        box,
+        [guarded] {
+            if (!guarded) return;
+            if (QAbstractButton* ok = guarded->button(QMessageBox::Ok))
+                ok->click();
+            else
+                guarded->reject();  // a box without OK must not hang the test
+        },
+        Qt::QueuedConnection);
+    return false;
 }

@@ -1,41 +1,52 @@
-// Watches for the application's modal error box while a test runs: records
-// what it showed, and what the window showed at that moment, then presses OK.
+// Watches for the application's message boxes while a test runs: as soon as
+// one is shown, records what it showed (also what its label shows the user)
+// and what the test noted at that moment, then presses OK.
+//
+// An event filter, not a timer: each box is seen the moment it is shown and
+// closed as soon as its event loop runs, so a long session of failing solves
+// waits for no polling interval.
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
-#include <QTimer>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
+class QEvent;
 class QWidget;
 
 struct SeenErrorBox {
     QString title;
-    QString text;
+    QString text;                               // QMessageBox::text()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
-    Qt::TextFormat textFormat = Qt::AutoText;
+    Qt::TextFormat textFormat = Qt::AutoText;   // QMessageBox::textFormat()
+    // What the box's label holds and the format it gives it: what the user
+    // reads, whatever the box was told.
+    QString shownText;
+    Qt::TextFormat shownFormat = Qt::AutoText;
     Qt::WindowModality modality = Qt::NonModal;
     QWidget* parent = nullptr;
     // Whatever the test wanted to note while the box was up.
     QStringList noted;
 };
 
-class ErrorBoxWatcher {
+class ErrorBoxWatcher : public QObject {
 public:
     // `note` runs while each box is up, before OK is pressed.
     explicit ErrorBoxWatcher(std::function<QStringList()> note = {});
-    ~ErrorBoxWatcher();
+    ~ErrorBoxWatcher() override;
 
     const std::vector<SeenErrorBox>& Boxes() const { return boxes_; }
     void Clear() { boxes_.clear(); }
 
-private:
-    void Poll();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QTimer timer_;
+private:
     std::function<QStringList()> note_;
     std::vector<SeenErrorBox> boxes_;
 };
