@@ -4,10 +4,10 @@
 #include "platform/Form.h"
 #include "platform/HintTimingStyle.h"
 #include "platform/Locale.h"
+#include "platform/X11WindowNames.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
@@ -19,14 +19,20 @@ TApplication* instance = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
     ReadLocaleSettings();
+    // The form fits its layout to the screen's density itself, in the
+    // screen's real pixels (TForm::Loaded). Qt's own factor, derived from the
+    // same density, would magnify that layout once more; a scale the user
+    // asks for by name (QT_SCALE_FACTOR), or a Wayland output's scale, still
+    // applies to the whole window.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
     // Only the main form's closing ends the program, not that of the last
     // window shown (an error box may be the last to close).
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new HintTimingStyle());
     qApp->installEventFilter(this);
-    title_ = argc > 0 && argv != nullptr && argv[0] != nullptr ? ApplicationTitleFromPath(QFile::decodeName(argv[0]))
-                                                               : QString();
+    // The file the system executed, not argv[0], which the caller chooses.
+    title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
     instance = this;
 }
 
@@ -43,6 +49,9 @@ void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;
+    // The task bar names the program by the application title, while the
+    // window's caption stays the form's own.
+    SetX11IconNameAndClass(*mainForm_, title_);
     mainForm_->show();
     return QApplication::exec();
 }

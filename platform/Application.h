@@ -26,7 +26,7 @@ QString WhatText(const std::exception& failure);
 class TApplication : public QObject {
 public:
     // Reads the locale settings, then creates the Qt application unless one
-    // exists already (as in tests). The title comes from argv[0].
+    // exists already (as in tests). The title comes from the program file.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

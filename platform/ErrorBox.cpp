@@ -1,10 +1,27 @@
 #include "platform/ErrorBox.h"
 
+#include "platform/X11WindowNames.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace platform {
+namespace {
+
+// Qt shows the program's name in place of an empty title. The box's own
+// window exists, not yet mapped, when the box receives its Show event;
+// creating it any earlier would leave a window Qt then replaces.
+class EmptyTitle : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) SetX11Title(*static_cast<QWidget*>(watched), QString());
+        return false;
+    }
+};
+
+}  // namespace
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.') return message + u'.';
@@ -17,6 +34,8 @@ void ShowErrorBox(QWidget* parent, const QString& title, const QString& message)
     // The message may quote what the user typed or pasted: never markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    EmptyTitle emptyTitle;
+    if (title.isEmpty()) box.installEventFilter(&emptyTitle);
     box.exec();
     if (previouslyActive) previouslyActive->activateWindow();
 }

@@ -24,7 +24,9 @@ private slots:
         application_ = MakeTestApplication("/usr/local/bin/EQSOLVER.EXE");
     }
 
-    void titleFromArgv0() { QCOMPARE(application_->Title(), QStringLiteral("Eqsolver")); }
+    // From the file the system executed: argv[0], which whoever starts the
+    // program chooses, says "EQSOLVER.EXE".
+    void titleFromTheProgramFile() { QCOMPARE(application_->Title(), QStringLiteral("test_platform_application")); }
 
     void titleRule_data() {
         QTest::addColumn<QString>("path");

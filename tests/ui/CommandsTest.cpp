@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
         const SeenErrorBox box = watcher_->Boxes().front();
         watcher_->Clear();
-        QCOMPARE(box.title, QStringLiteral("Eqsolver"));
+        QCOMPARE(box.title, QStringLiteral("test_ui_commands"));  // the program file's name
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.buttonCount, 1);

@@ -5,9 +5,10 @@ display_ready() { grep -qx '[0-9][0-9]*' "$e2e_tmp/display" 2>/dev/null; }
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 bus_ready() { [ -s "$e2e_tmp/bus" ]; }
 
+# E2E_SCREEN: the screen's size and depth.
 start_display() {
   # -displayfd lets the server pick a free display and tells us once it listens.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$e2e_tmp/display" >"$e2e_tmp/xvfb.log" 2>&1 &
   started $!
   wait_until "$E2E_TIMEOUT" display_ready \

@@ -54,17 +54,20 @@ main_window_shown() {
   [ -n "$WIN" ] || program_ended
 }
 
-# start_program LOCALE [PROGRAM [TITLE]]: starts eqsolver (or the copy of it
-# at PROGRAM, whose application title is TITLE) under LC_ALL=LOCALE and waits
-# until its window is shown and has the keyboard focus.
+# start_program LOCALE [PROGRAM [TITLE [ARGV0]]]: starts eqsolver (or the
+# copy of it at PROGRAM, whose application title is TITLE, with ARGV0 as the
+# name it is called by) under LC_ALL=LOCALE and waits until its window is
+# shown and has the keyboard focus.
 start_program() {
   local loc=$1 program=${2:-$e2e_bin/eqsolver}
-  E2E_APP_TITLE=${3:-eqsolver}
-  E2E_PROGRAM_NAME=$(basename "$program")
+  E2E_APP_TITLE=${3-eqsolver}
+  local argv0=${4:-$program}
+  # Qt names the window's instance in WM_CLASS after argv[0].
+  E2E_PROGRAM_NAME=$(basename "$argv0")
   locale_available "$loc" || skip "locale $loc is not generated (./dev generates it with localedef)"
   # Qt publishes its widgets on the accessibility bus only when asked to.
   env LC_ALL="$loc" LANG="$loc" LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" >"$e2e_tmp/program.log" 2>&1 &
+    bash -c 'exec -a "$0" "$1"' "$argv0" "$program" >"$e2e_tmp/program.log" 2>&1 &
   e2e_program_pid=$!
   started "$e2e_program_pid"
   wait_until "$E2E_TIMEOUT" main_window_shown

@@ -1,0 +1,120 @@
+// The window at a screen density other than 96 dots per inch, on a real X
+// server whose Xft.dpi resource announces it (EQSOLVER_TEST_DPI tells which):
+// the layout is scaled in the screen's real pixels from the measured text
+// height of the scaled window font, the outer size stays, the picture is
+// drawn pixel for pixel, and the window scrolls once the controls no longer
+// fit. The expected figures are those of the stand-in font, Liberation Sans.
+#include "platform/Font.h"
+#include "platform/ScreenMetrics.h"
+#include "tests/ui/TestApplication.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+struct AtDensity {
+    int dpi;
+    int windowFontHeight;  // -11 scaled by dpi / 96
+    int textHeight;        // the "0" of that font: ascent + descent
+    QPoint edit1;          // Edit1's client position, (117, 251) * textHeight / 13
+    int edit1FontHeight;   // -19 * textHeight / 13
+    bool scrolls;          // the controls no longer fit the 313 x 489 window
+};
+
+// Liberation Sans: ascent 0.905 and descent 0.212 of the em, each rounded.
+constexpr AtDensity kDensities[] = {
+    {96, -11, 12, {108, 232}, -18, false},
+    {120, -14, 16, {144, 309}, -23, true},
+    {144, -17, 19, {171, 367}, -28, true},
+    {192, -22, 25, {225, 483}, -37, true},
+};
+
+const AtDensity* ThisDensity() {
+    const int dpi = qEnvironmentVariableIntValue("EQSOLVER_TEST_DPI");
+    for (const AtDensity& density : kDensities)
+        if (density.dpi == dpi) return &density;
+    return nullptr;
+}
+
+}  // namespace
+
+class DensityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        density_ = ThisDensity();
+        QVERIFY2(density_ != nullptr, "EQSOLVER_TEST_DPI names none of the densities tested");
+        if (platform::ResolveFontFamily(QStringLiteral("MS Sans Serif")) != QLatin1String("Liberation Sans"))
+            QSKIP("the figures are those of Liberation Sans (fonts-liberation2), which is not installed");
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), density_->dpi);
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // The outer size is known once the window manager has framed the window.
+        QVERIFY(QTest::qWaitFor([&] { return form_->frameGeometry() != form_->geometry(); }));
+        QTest::qWait(50);
+    }
+
+    void drawsInRealPixels() { QCOMPARE(form_->devicePixelRatioF(), 1.0); }
+
+    void windowFontFollowsTheDensity() {
+        QCOMPARE(form_->Font().Height, density_->windowFontHeight);
+        QCOMPARE(platform::ScreenMetrics::MeasureTextHeight(form_->font()), density_->textHeight);
+    }
+
+    void outerSizeStays() { QCOMPARE(form_->frameGeometry().size(), QSize(313, 489)); }
+
+    void controlsFollowTheTextHeight() {
+        QCOMPARE(form_->Edit1->mapTo(form_.get(), QPoint(0, 0)), density_->edit1);
+        QCOMPARE(form_->Edit1->Font().Height, density_->edit1FontHeight);
+        QCOMPARE(form_->Edit1->font().pixelSize(), -density_->edit1FontHeight);
+    }
+
+    void scrollsWhenTheControlsNoLongerFit() {
+        const auto* area = form_->findChild<QScrollArea*>();
+        QVERIFY(area != nullptr);
+        QCOMPARE(area->verticalScrollBar()->isVisible(), density_->scrolls);
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), density_->scrolls);
+    }
+
+    // What the screen shows where the picture control lies is the picture
+    // itself, unscaled, cut off only by the control's edges.
+    void pictureShowsPixelForPixel() {
+        form_->resize(1000, 1000);  // room for all of it, whatever the density
+        QVERIFY(QTest::qWaitFor([&] { return form_->width() == 1000; }));
+        QTest::qWait(200);
+        const QImage picture = form_->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+        const QSize shown = picture.size().boundedTo(form_->Image1->size());
+        const QPoint at = form_->Image1->mapToGlobal(QPoint(0, 0));
+        const QImage screen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, at.x(), at.y(), shown.width() + 1, shown.height() + 1)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), shown + QSize(1, 1));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differing += screen.pixel(x, y) != picture.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+
+private:
+    const AtDensity* density_ = nullptr;
+    std::unique_ptr<TForm1> form_;
+};
+
+int main(int argc, char** argv) {
+    // As the program starts: the application object decides how Qt scales
+    // before Qt's application exists.
+    const auto application = MakeTestApplication("eqsolver");
+    DensityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DensityTest.moc"
