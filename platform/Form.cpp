@@ -5,11 +5,13 @@
 #include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/FormCanvas.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace platform {
@@ -59,6 +61,15 @@ void TForm::FitToFrame() {
     if (margins.isNull()) return;
     frameFitPending_ = false;
     resize(outerSize_.shrunkBy(margins));
+}
+
+void TForm::KeepInsideScreen() {
+    const QRect frame(frameGeometry().topLeft(), outerSize_.isValid() ? outerSize_ : frameGeometry().size());
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) screen = this->screen();
+    if (screen == nullptr) return;
+    const QPoint kept = KeptInside(frame, screen->availableGeometry());
+    if (kept != frame.topLeft()) move(kept);
 }
 
 void TForm::SetCaption(const QString& caption) {
@@ -153,6 +164,7 @@ void TForm::Loaded() {
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     LinkLabelsToControls(Controls());
+    KeepInsideScreen();
 }
 
 bool TForm::event(QEvent* event) {

@@ -67,7 +67,8 @@ public:
 
     // Called once the description has been applied: fits the layout to the
     // screen density and to the text height of this machine's font, then
-    // names each edit field and picture after its label (AccessibleLabels.h).
+    // names each edit field and picture after its label (AccessibleLabels.h),
+    // and keeps the window inside the screen.
     void Loaded();
 
 protected:
@@ -78,6 +79,9 @@ protected:
 
 private:
     void FitToFrame();
+    // Where the window would not fit inside the screen's available area at
+    // its position (a small screen, a large scale), it moves just enough.
+    void KeepInsideScreen();
     QMargins FrameMargins() const;
     TControl* FocusedControl() const;
     bool CanTakeFocus(const TControl& control) const;
