@@ -50,6 +50,7 @@ std::string OneBytePerCharacter(const QString& text) {
 TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     ui::LoadResources();
     platform::ReadDescriptionResource(*this, Members(), ui::kForm1Description);
+    Image1->setAccessibleDescription(QString::fromUtf8(ui::kFormulaDescription));
 }
 
 const platform::PublishedMembers& TForm1::Members() {

@@ -51,7 +51,10 @@ private slots:
         QTest::newRow("Exit") << "Button2" << QAccessible::Button << u"ВЫХОД"_qs << u"Закрыть программу!"_qs
                               << false;
         QTest::newRow("Clear X") << "Button3" << QAccessible::Button << "X" << u"Обнулить значение Х"_qs << false;
-        QTest::newRow("picture") << "Image1" << QAccessible::Graphic << u"Решение следующего уравнения:"_qs << ""
+        // Named by the heading, described by the formula it shows.
+        QTest::newRow("picture") << "Image1" << QAccessible::Graphic << u"Решение следующего уравнения:"_qs
+                                 << u"Формула: кубический корень из дроби, в числителе которой (x − 0.5) в степени 1/2, "
+                                    u"а в знаменателе квадратный корень из произведения (x − x/2) на (x + x/2) в кубе."_qs
                                  << false;
     }
     void controls() {
