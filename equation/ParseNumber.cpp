@@ -1,5 +1,10 @@
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
 #include <string>
 
 #include "equation/DoubleExtended.h"
@@ -8,47 +13,125 @@
 #include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
+// How a decimal number becomes an extended value that is right twice over:
+// within one unit in the last place of extended precision, and rounded to
+// double when Solve stores it, the correctly rounded double.
+//
+// The second does not follow from the first. Rounding the exact value to
+// extended and that to double can land one double away from the correctly
+// rounded double: when the nearest extended value lies exactly halfway between
+// two doubles, the second rounding goes to the even one, whichever side the
+// exact value was on. Two ways avoid it here:
+// - the usual text (at most 19 significant digits and a power of ten up to
+//   10^27 either way, so that digits and power are both exact in extended) is
+//   scaled in extended arithmetic, cheaper than the C library's conversion:
+//   one product or quotient whose error is known exactly, rounded to odd (the
+//   exact value when representable, else its extended neighbour with an odd
+//   significand). A halfway point between doubles is an extended value with
+//   an even significand, so it is never the result unless it is the exact
+//   value, nor lies between the exact value and the result: rounded to double
+//   the result goes where the exact value would.
+// - every other text goes to the C library, which reads decimal numbers
+//   exactly: strtold_l gives the nearest extended value. Only when that value
+//   is halfway between two doubles can the store go wrong, and then strtod_l
+//   tells which double is right. If it is the odd one of the two (the store
+//   would round to the even one), the result moves one unit of extended toward
+//   it: still within one unit of the exact value, which lies between the two,
+//   and now no longer halfway. If it is the even one, the halfway point stays,
+//   also when it is the exact value.
+
 namespace equation {
 
 namespace detail {
 
 namespace {
 
-// The digits of a number as an integer significand times a power of ten.
-// Up to 19 significant digits are kept exactly (10^19 < 2^64); beyond them
-// only whether any dropped digit was non-zero is remembered.
-struct DecimalNumber {
-    std::uint64_t significand = 0;
-    int keptDigits = 0;
-    std::int64_t exponent = 0;
-    bool droppedNonZero = false;
-
-    static constexpr int kMaxDigits = 19;
-
-    void AppendIntegerDigit(int digit) {
-        if (Keep(digit)) return;
-        ++exponent;  // a dropped integer digit still scales the value
-    }
-    void AppendFractionDigit(int digit) {
-        if (Keep(digit)) --exponent;
-    }
-
-private:
-    // True when the digit became part of the significand; leading zeros do
-    // not count as significant digits.
-    bool Keep(int digit) {
-        if (keptDigits < kMaxDigits) {
-            significand = significand * 10 + static_cast<std::uint64_t>(digit);
-            if (significand != 0) ++keptDigits;
-            return true;
-        }
-        if (digit != 0) droppedNonZero = true;
-        return false;
-    }
+// A number as the accepted form writes it.
+struct Written {
+    bool negative = false;
+    std::string_view integer;   // digits before the separator
+    std::string_view fraction;  // digits after it
+    int exponent = 0;           // as the exponent part reads, -4999..4999
 };
 
-// 10^k for k <= 27, all exact in a 64-bit significand (5^27 < 2^64).
-constexpr int kMaxExactPower = 27;
+EConvertError NotAValidNumber(std::string_view text) {
+    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Digits(std::string_view text, std::size_t& i) {
+    const std::size_t from = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return text.substr(from, i - from);
+}
+
+Written Read(std::string_view text, char separator) {
+    Written number;
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == ' ') ++i;
+
+    if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+
+    number.integer = Digits(text, i);
+    bool separated = false;
+    if (i < end && text[i] == separator) {
+        ++i;
+        separated = true;
+        number.fraction = Digits(text, i);
+    }
+    if (number.integer.empty() && !separated) throw NotAValidNumber(text);
+
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        // Digits are taken only while the exponent so far is below 500, so it
+        // never exceeds 4999; a longer exponent leaves digits over, which fail.
+        int written = 0;
+        for (; i < end && IsDigit(text[i]) && written < 500; ++i) written = written * 10 + (text[i] - '0');
+        number.exponent = negativeExponent ? -written : written;
+    }
+
+    while (i < end && text[i] == ' ') ++i;
+    if (i != end) throw NotAValidNumber(text);
+    return number;
+}
+
+// The digits as an integer significand times a power of ten, when both are
+// exact in extended arithmetic.
+struct Exact {
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
+constexpr int kMaxExactDigits = 19;  // 10^19 < 2^64
+constexpr int kMaxExactPower = 27;   // 5^27 < 2^64
+
+bool AddDigits(std::string_view digits, std::uint64_t& significand, int& significant) {
+    for (const char c : digits) {
+        if (significand == 0 && c == '0') continue;  // a leading zero is no significant digit
+        if (++significant > kMaxExactDigits) return false;
+        significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+}
+
+bool AsExact(const Written& number, Exact& exact) {
+    int significant = 0;
+    if (!AddDigits(number.integer, exact.significand, significant)) return false;
+    if (!AddDigits(number.fraction, exact.significand, significant)) return false;
+    if (exact.significand == 0) return true;  // zero, whatever the power
+    const std::int64_t exponent = number.exponent - static_cast<std::int64_t>(number.fraction.size());
+    if (exponent < -kMaxExactPower || exponent > kMaxExactPower) return false;
+    exact.exponent = static_cast<int>(exponent);
+    return true;
+}
+
+// 10^k for k <= 27, all exact in a 64-bit significand.
 constexpr auto kExactPowersOfTen = [] {
     struct Table {
         long double value[kMaxExactPower + 1];
@@ -61,8 +144,6 @@ constexpr auto kExactPowersOfTen = [] {
 // Round to odd: the exact value when representable, else whichever of its two
 // extended neighbours has an odd significand. `nearest` (positive, normal) is
 // the round-to-nearest result and `direction` the sign of (exact - nearest).
-// A value rounded to odd in 64 bits rounds correctly to double (53 bits)
-// afterwards, where rounding to nearest twice could be off by one.
 long double RoundToOdd(long double nearest, long double direction) {
     ExtendedBits bits = BitsOf(nearest);
     if (direction == 0 || (bits.significand & 1) != 0) return nearest;
@@ -77,93 +158,82 @@ long double RoundToOdd(long double nearest, long double direction) {
     return FromBits(bits);
 }
 
-// significand * 10^exponent for |exponent| <= 27, rounded to odd. `sticky`
-// says that the true significand is a little larger than the one given.
-long double ScaleExactly(long double significand, std::int64_t exponent, bool sticky) {
-    const long double power = kExactPowersOfTen.value[exponent >= 0 ? exponent : -exponent];
-    if (exponent >= 0) {
+// significand * 10^exponent, rounded to odd.
+long double ScaleExactly(Exact number) {
+    if (number.significand == 0) return 0.0L;
+    const auto significand = static_cast<long double>(number.significand);
+    const long double power = kExactPowersOfTen.value[number.exponent >= 0 ? number.exponent : -number.exponent];
+    if (number.exponent >= 0) {
         const DoubleExtended product = TwoProduct(significand, power);
-        const long double direction = product.lo != 0 ? product.lo : (sticky ? 1.0L : 0.0L);
-        return RoundToOdd(product.hi, direction);
+        return RoundToOdd(product.hi, product.lo);
     }
     const long double quotient = significand / power;
     const DoubleExtended back = TwoProduct(quotient, power);
     const long double remainder = (significand - back.hi) - back.lo;  // exact
-    const long double direction = remainder != 0 ? remainder : (sticky ? 1.0L : 0.0L);
-    return RoundToOdd(quotient, direction);
+    return RoundToOdd(quotient, remainder);
 }
 
-// significand * 10^exponent for larger exponents, to within a few units in
-// the last place of extended precision, as 5^exponent * 2^exponent.
-long double ScaleApproximately(long double significand, std::int64_t exponent) {
-    long double power = 1.0L;
-    long double base = 5.0L;
-    for (std::uint64_t k = exponent >= 0 ? exponent : -exponent; k != 0; k >>= 1) {
-        if (k & 1) power *= base;
-        if (k > 1) base *= base;
+// The "C" locale, whose decimal point is '.' whatever the process's locale.
+// newlocale gives glibc's built-in one for "C", which cannot fail.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+// Whether `value` (positive) lies exactly halfway between two neighbouring
+// doubles, normal or subnormal: its significand ends in a one bit at half the
+// double spacing of its binade followed by zeros only.
+bool IsHalfwayBetweenDoubles(long double value) {
+    const ExtendedBits bits = BitsOf(value);
+    const int exponent = (bits.signAndExponent & 0x7FFF) - kExponentBias;
+    if (exponent > 1023 || exponent < -1075) return false;  // beyond double, or below half its least value
+    const int doubleUlp = exponent - 52 > -1074 ? exponent - 52 : -1074;
+    const int halfBit = doubleUlp - 1 - (exponent - 63);  // 10 for normal doubles, up to 63 below them
+    const std::uint64_t low = bits.significand & (~0ull >> (63 - halfBit));
+    return low == 1ull << halfBit;
+}
+
+bool IsOdd(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 1) != 0;
+}
+
+// The number (without its sign) as the C library reads it; infinite when it
+// is too large for extended.
+long double ReadByTheCLibrary(const Written& number) {
+    // The accepted form's digits with '.' and the exponent as read: nothing
+    // the C library reads differently.
+    std::string decimal;
+    decimal.reserve(number.integer.size() + number.fraction.size() + 8);
+    decimal += number.integer.empty() ? std::string_view("0") : number.integer;
+    decimal += '.';
+    decimal += number.fraction;
+    decimal += 'e';
+    char exponent[8];
+    decimal.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, number.exponent).ptr);
+
+    // The caller's errno stays: a value out of range is reported otherwise.
+    const int savedErrno = errno;
+    long double value = strtold_l(decimal.c_str(), nullptr, CLocale());
+    if (IsHalfwayBetweenDoubles(value)) {
+        // The exact value lies on the side of the correct double (or is this
+        // very point, and then the correct double is the even one).
+        const double correct = strtod_l(decimal.c_str(), nullptr, CLocale());
+        if (IsOdd(correct)) value = RoundToOdd(value, static_cast<long double>(correct) - value);
     }
-    const long double scaled = exponent >= 0 ? significand * power : significand / power;
-    return Scale(scaled, static_cast<int>(exponent));
-}
-
-EConvertError NotAValidNumber(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    errno = savedErrno;
+    return value;
 }
 
 }  // namespace
 
 long double ParseNumberUnguarded(std::string_view text, char separator) {
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') ++i;
-
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-    DecimalNumber number;
-    std::size_t mantissaChars = 0;
-    for (; i < end && IsDigit(text[i]); ++i, ++mantissaChars) number.AppendIntegerDigit(text[i] - '0');
-    if (i < end && text[i] == separator) {
-        ++i;
-        ++mantissaChars;
-        for (; i < end && IsDigit(text[i]); ++i) number.AppendFractionDigit(text[i] - '0');
-    }
-    if (mantissaChars == 0) throw NotAValidNumber(text);
-
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        // Digits are taken only while the exponent so far is below 500, so it
-        // never exceeds 4999; a longer exponent leaves digits over, which fail.
-        int written = 0;
-        for (; i < end && IsDigit(text[i]) && written < 500; ++i) written = written * 10 + (text[i] - '0');
-        number.exponent += negativeExponent ? -written : written;
-    }
-
-    while (i < end && text[i] == ' ') ++i;
-    if (i != end) throw NotAValidNumber(text);
-
-    long double magnitude = 0.0L;
-    if (number.significand != 0) {
-        // The decimal exponent of the leading digit decides the easy extremes:
-        // extended reaches about 1.19e4932 and, subnormal, 3.6e-4951.
-        const std::int64_t leading = number.exponent + number.keptDigits - 1;
-        if (leading > 4932) throw NotAValidNumber(text);
-        if (leading >= -4952) {
-            const auto significand = static_cast<long double>(number.significand);
-            if (number.exponent >= -kMaxExactPower && number.exponent <= kMaxExactPower)
-                magnitude = ScaleExactly(significand, number.exponent, number.droppedNonZero);
-            else
-                magnitude = ScaleApproximately(significand, number.exponent);
-            if (std::isinf(magnitude)) throw NotAValidNumber(text);
-        }
-    }
-    long double value = negative ? -magnitude : magnitude;
+    const Written number = Read(text, separator);
+    Exact exact;
+    const long double magnitude = AsExact(number, exact) ? ScaleExactly(exact) : ReadByTheCLibrary(number);
+    if (std::isinf(magnitude)) throw NotAValidNumber(text);
+    long double value = number.negative ? -magnitude : magnitude;
     Materialize(value);
     return value;
 }

@@ -73,6 +73,24 @@ std::string ShowFifteenDigits(const std::string& eighteen, long exponent, bool n
     return text;
 }
 
+// `decimal` correctly rounded into `v` as a number of a binary format whose
+// least normal value is 2^(emin - 1) and whose values stay below 2^emax (MPFR
+// counts exponents one higher than the formats do): subnormal below, infinite
+// above. Returns the sign of (rounded - exact).
+int ReadInFormat(mpfr_ptr v, const std::string& decimal, mpfr_exp_t emin, mpfr_exp_t emax) {
+    const mpfr_exp_t savedMin = mpfr_get_emin(), savedMax = mpfr_get_emax();
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    char* end = nullptr;
+    int ternary = mpfr_strtofr(v, decimal.c_str(), &end, 10, kNearest);
+    ternary = mpfr_check_range(v, ternary, kNearest);
+    ternary = mpfr_subnormalize(v, ternary, kNearest);
+    mpfr_set_emin(savedMin);
+    mpfr_set_emax(savedMax);
+    if (*end != '\0') throw std::logic_error("not a decimal number: " + decimal);
+    return ternary;
+}
+
 }  // namespace
 
 long double CubeRootPower(long double base) {
@@ -142,6 +160,35 @@ long double Exp(long double x) {
     mpfr_set_ld(v, x, kNearest);
     mpfr_exp(r, v, kNearest);
     return mpfr_get_ld(r, kNearest);
+}
+
+DecimalReading ReadDecimal(const std::string& decimal) {
+    // Reused: the exhaustive tests read hundreds of thousands of numbers.
+    thread_local struct Registers {
+        Registers() {
+            mpfr_init2(extended, kExtendedBits);
+            mpfr_init2(asDouble, 53);
+        }
+        ~Registers() {
+            mpfr_clear(extended);
+            mpfr_clear(asDouble);
+        }
+        mpfr_t extended, asDouble;
+    } r;
+
+    DecimalReading reading;
+    const int ternary = ReadInFormat(r.extended, decimal, -16444, 16384);
+    reading.extended = mpfr_get_ld(r.extended, kNearest);  // exact
+    reading.direction = ternary > 0 ? -1 : ternary < 0 ? 1 : 0;
+    ReadInFormat(r.asDouble, decimal, -1073, 1024);
+    reading.asDouble = mpfr_get_d(r.asDouble, kNearest);  // exact
+    return reading;
+}
+
+bool IsFaithful(long double value, const DecimalReading& exact) {
+    if (value == exact.extended) return std::signbit(value) == std::signbit(exact.extended);
+    if (exact.direction == 0) return false;
+    return value == std::nextafter(exact.extended, exact.direction > 0 ? INFINITY : -INFINITY);
 }
 
 }  // namespace reference

@@ -30,4 +30,23 @@ std::string Format(long double value, char separator);
 long double Ln(long double x);
 long double Exp(long double x);
 
+// A decimal number read by MPFR straight from its digits, never through a
+// binary power of ten.
+struct DecimalReading {
+    // Correctly rounded to each format, subnormal below its normal range and
+    // infinite above its range.
+    long double extended = 0;
+    int direction = 0;  // the sign of (exact - extended); 0 when exact
+    double asDouble = 0;
+};
+
+// `decimal` is "[-]digits.digits" with an optional "e[-]digits"; both digit
+// runs of the mantissa non-empty.
+DecimalReading ReadDecimal(const std::string& decimal);
+
+// Whether `value` is one of the two extended neighbours of the exact number
+// (the number itself when it is an extended value): within one unit in the
+// last place.
+bool IsFaithful(long double value, const DecimalReading& exact);
+
 }  // namespace reference

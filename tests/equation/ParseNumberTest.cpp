@@ -1,12 +1,21 @@
-// Reading X: the accepted form step by step, the exponent's cut-off at 500,
-// the limits of extended precision and the exact failure message.
+// Reading X: the accepted form step by step, every short text against MPFR,
+// the exponent's cut-off at 500, the limits of extended precision and the
+// exact failure message.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "CLocale.h"
+#include "FakeSolveView.h"
+#include "MpfrReference.h"
 #include "equation/Equation.h"
 
 namespace {
@@ -59,29 +68,219 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"1,7976931348623157E308", ',', "1.7976931348623157e308"},
         Accepted{"4,9406564584124654E-324", ',', "4.9406564584124654e-324"}));
 
-// Exponents beyond 27 are scaled approximately: right to a few units in the
-// last place of extended precision.
-struct Scaled {
-    const char* text;
-    const char* cText;
+// The accepted form read on its own, for the reference: the decimal number as
+// MPFR reads it ("-12.50e-3"), or nothing for a text not of the form. Values
+// beyond extended range are not told apart here.
+std::optional<std::string> DecimalOf(std::string_view text, char separator) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && isDigit(text[i])) ++i;
+        return std::string(text.substr(from, i - from));
+    };
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string decimal;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        if (text[i++] == '-') decimal = "-";
+    const std::string integer = digits();
+    bool separated = false;
+    std::string fraction;
+    if (i < text.size() && text[i] == separator) {
+        separated = true;
+        ++i;
+        fraction = digits();
+    }
+    if (integer.empty() && !separated) return std::nullopt;
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        // A digit is part of the exponent only while the exponent so far is below 500.
+        while (i < text.size() && isDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+        if (negative) exponent = -exponent;
+    }
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return std::nullopt;
+    return decimal + "0" + integer + "." + fraction + "0e" + std::to_string(exponent);
+}
+
+std::uint64_t Bits(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+std::string Show(long double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.21Lg", value);
+    return text;
+}
+
+// The two properties of every accepted text: stored as double it is the
+// correctly rounded double of its decimal number (or infinite, which the
+// store reports as overflow, beyond double range), and in extended precision
+// it is within one unit in the last place.
+struct Reading {
+    bool storedWrongly = false;
+    bool extendedWrongly = false;
+    std::string how;  // empty when both hold
 };
 
-void PrintTo(const Scaled& c, std::ostream* out) {
-    *out << "'" << c.text << "'";
+Reading Check(std::string_view text, long double value, const std::string& decimal) {
+    const reference::DecimalReading exact = reference::ReadDecimal(decimal);
+    Reading r;
+    const double stored = static_cast<double>(value);
+    r.storedWrongly = Bits(stored) != Bits(exact.asDouble);
+    r.extendedWrongly = !reference::IsFaithful(value, exact);
+    if (r.storedWrongly) r.how += "stored as " + Show(stored) + " instead of " + Show(exact.asDouble) + "; ";
+    if (r.extendedWrongly)
+        r.how += "extended " + Show(value) + " is more than one unit in the last place from " + Show(exact.extended);
+    if (!r.how.empty()) r.how = "'" + std::string(text) + "': " + r.how;
+    return r;
 }
 
-class ParseNumberScales : public testing::TestWithParam<Scaled> {};
+// Texts too long for the exhaustive test below: large powers of ten, many
+// digits, and values whose nearest extended lies halfway between two doubles
+// (rounded once more to double it would go the wrong way).
+struct Text {
+    const char* text;
+};
 
-TEST_P(ParseNumberScales, WithinAFewUnitsInTheLastPlace) {
-    const long double expected = StrtoldInCLocale(GetParam().cText);
-    const long double value = ParseNumber(GetParam().text, ',');
-    EXPECT_LT(std::fabs(value / expected - 1.0L), 1e-17L) << GetParam().text;
+void PrintTo(const Text& t, std::ostream* out) {
+    const std::string_view text = t.text;
+    if (text.size() <= 40)
+        *out << "'" << text << "'";
+    else
+        *out << "'" << text.substr(0, 24) << "...' (" << text.size() << " characters)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Exponents, ParseNumberScales,
-                         testing::Values(Scaled{"1E499", "1e499"}, Scaled{"1E0500", "1e500"},
-                                         Scaled{"1E999", "1e999"}, Scaled{"3,3E-4000", "3.3e-4000"},
-                                         Scaled{"1E4932", "1e4932"}, Scaled{"1,1E4932", "1.1e4932"}));
+class ParseNumberReads : public testing::TestWithParam<Text> {};
+
+TEST_P(ParseNumberReads, TheCorrectlyRoundedDoubleAndExtendedWithinAnUlp) {
+    const char* text = GetParam().text;
+    const std::optional<std::string> decimal = DecimalOf(text, ',');
+    ASSERT_TRUE(decimal) << text;
+    EXPECT_EQ(Check(text, ParseNumber(text, ','), *decimal).how, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberReads,
+    testing::Values(
+        // large powers of ten, which no product of extended values gives exactly
+        Text{"1E126"}, Text{"2E126"}, Text{"37E46"}, Text{"5E125"}, Text{"7E289"}, Text{"-7E289"}, Text{"1E-126"},
+        Text{"37E-46"}, Text{"1E308"}, Text{"1E-308"},
+        // near both ends of extended precision, where the power of ten is largest
+        Text{"1E499"}, Text{"1E0500"}, Text{"1E999"}, Text{"1E4932"}, Text{"1,1E4932"},
+        Text{"1,18973149535723176502E4932"}, Text{"3,3E-4000"}, Text{"1E-4931"}, Text{"2E-4950"},
+        Text{"4,9406564584124654E-324"},
+        // more digits than 19, with and without a power of ten
+        Text{"123456789012345678901234567890E-40"}, Text{"0,000000000000000000000000000000123456789012345678901"},
+        Text{"18446744073709551617"},  // 2^64 + 1: halfway between two extended values
+        // halfway between two doubles, exactly: to the even one
+        Text{"9007199254740993"},
+        // 2^-1075 written out, halfway between 0 and the smallest subnormal double
+        Text{"2,47032822920623272088284396434110686182529901307162382212792841250337753635104375932649918180817996"
+             "1898982823477228588654633283551779698981993873980053909390631503565951557022639229085839244910518443"
+             "5931802849936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927"
+             "8343384093519780155312465972635795746227664652728272200563740064854999770965994704540208281662262378"
+             "5739345073633900796776193057750674017632467360096895134053553745851666113422376667860416215968046191"
+             "4467291840300530057530849048765391711386591646239524912623653881879636239373280423891018672348497668"
+             "2350898633885879256283027559956575244555072551893136908362547791869486679949683240497058210285131854"
+             "51396213837722826145437693412532098591327667236328125E-324"},
+        // just beside a point halfway between two doubles, where the nearest
+        // extended is that point: the double on the number's side
+        Text{"9007199254740993,0000000001"}, Text{"9007199254740994,9999999999"},
+        Text{"-9007199254740994,9999999999"},
+        Text{"1,797693134862315807937289E308"},   // just below the point where double overflows
+        Text{"2,470328229206232720882844E-324"},  // just above half the smallest subnormal double
+        Text{"-2,470328229206232720882844E-324"}, Text{"2,470328229206232720882843E-324"},
+        Text{"7,410984687618698162648531E-324"},  // just below three halves of it
+        // a long run of zeros against a large exponent
+        Text{"0,0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001"
+             "E4999"}));
+
+TEST(ParseNumber, OnlyAValueBeyondDoubleRangeOverflowsWhenStored) {
+    // Just below the point halfway between the largest double and 2^1024 the
+    // nearest extended value is that very point, which rounds to 2^1024 (to
+    // even) and so overflows; the number itself rounds to the largest double.
+    const reference::Result largest = reference::Evaluate(DBL_MAX);
+    ASSERT_EQ(largest.failure, "");
+    FakeSolveView view;
+    view.xText = "1,797693134862315807937289E308";
+    equation::Solve(view, ',');
+    EXPECT_EQ(view.answer, reference::Format(largest.value, ','));
+
+    // The point itself, and beyond it, are too large for double.
+    const char* const tooLarge[] = {
+        // 2^1024 - 2^970 written out
+        "1,7976931348623158079372897140530341507993413271003782693617377898044496829276475094664901"
+        "797758720709633028641669288791094655554785194040263065748867150582068190890200070838367627"
+        "385484581771153176447573027006985557136695962284291481986083493647529271907416844436551070"
+        "4342711559699508093042880177904174497792E308",
+        "1,7976931348623159E308", "1E309"};
+    for (const char* text : tooLarge) {
+        view.xText = text;
+        EXPECT_THROW(equation::Solve(view, ','), equation::EOverflow) << text;
+    }
+}
+
+// Every text of one to five characters over the symbols a number is written
+// with: accepted exactly when of the accepted form (none is too large), and
+// then read as Check wants.
+TEST(ParseNumber, EveryShortTextOfNumberSymbols) {
+    constexpr std::string_view kSymbols = "0123456789,Ee+-";
+    std::size_t texts = 0, compared = 0;
+    std::size_t wronglyAccepted = 0, wronglyRefused = 0, storedWrongly = 0, extendedWrongly = 0;
+    std::size_t shown = 0;
+    std::string firstFew;
+    const auto show = [&](const std::string& line) {
+        if (++shown <= 12) firstFew += "  " + line + "\n";
+    };
+    std::string text;
+    for (std::size_t length = 1; length <= 5; ++length) {
+        std::size_t combinations = 1;
+        for (std::size_t k = 0; k < length; ++k) combinations *= kSymbols.size();
+        text.assign(length, ' ');
+        for (std::size_t n = 0; n < combinations; ++n, ++texts) {
+            for (std::size_t k = 0, rest = n; k < length; ++k, rest /= kSymbols.size())
+                text[k] = kSymbols[rest % kSymbols.size()];
+            const std::optional<std::string> decimal = DecimalOf(text, ',');
+            std::optional<long double> value;
+            try {
+                value = ParseNumber(text, ',');
+            } catch (const EConvertError& e) {
+                if (e.Message() != "'" + text + "' is not a valid floating point value")
+                    show("'" + text + "': message " + e.Message());
+            }
+            if (!decimal) {
+                if (value) {
+                    ++wronglyAccepted;
+                    show("'" + text + "': not of the accepted form, read");
+                }
+                continue;
+            }
+            if (!value) {
+                ++wronglyRefused;
+                show("'" + text + "': refused");
+                continue;
+            }
+            ++compared;
+            const Reading r = Check(text, *value, *decimal);
+            storedWrongly += r.storedWrongly;
+            extendedWrongly += r.extendedWrongly;
+            if (!r.how.empty()) show(r.how);
+        }
+    }
+    EXPECT_EQ(texts, 15u + 225 + 3'375 + 50'625 + 759'375);
+    EXPECT_GT(compared, 100'000u);  // the form holds for a good share of them
+    EXPECT_EQ(shown, 0u)
+        << wronglyAccepted << " accepted and " << wronglyRefused << " refused wrongly; of " << compared
+        << " numbers read, " << storedWrongly << " stored wrongly and " << extendedWrongly
+        << " more than a unit out in extended; first ones:\n"
+        << firstFew;
+}
 
 TEST(ParseNumber, ExponentDigitsStopOnceTheExponentReaches500) {
     // Digits are taken while the exponent read so far is below 500: at most
@@ -152,6 +351,38 @@ TEST(ParseNumber, MessageShowsTheTextUnchanged) {
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'  <b>1,5</b> ' is not a valid floating point value");
     }
+}
+
+TEST(ParseNumber, LeavesTheFloatingPointEnvironmentAsItWas) {
+    // The C library's conversions, which read what the extended arithmetic
+    // cannot, raise flags of their own (strtod's in SSE): none may reach the
+    // caller, nor trap when the caller has unmasked the traps.
+    struct State {
+        unsigned short control, status;
+        unsigned int mxcsr;
+        bool operator==(const State&) const = default;
+    };
+    const auto current = [] {
+        std::fenv_t env;
+        std::fegetenv(&env);
+        return State{env.__control_word, static_cast<unsigned short>(env.__status_word & FE_ALL_EXCEPT), env.__mxcsr};
+    };
+    std::fenv_t saved;
+    std::fegetenv(&saved);
+    for (const bool trapping : {false, true}) {
+        std::fesetenv(FE_DFL_ENV);
+        if (trapping) feenableexcept(FE_ALL_EXCEPT);
+        for (const char* text : {"1E126", "1E4932", "1E4999", "1E-4940", "1E-4960", "12,5", "x"}) {
+            const State before = current();
+            try {
+                ParseNumber(text, ',');
+            } catch (const EConvertError&) {
+            }
+            const State after = current();
+            EXPECT_TRUE(after == before) << text << (trapping ? " with traps unmasked" : "");
+        }
+    }
+    std::fesetenv(&saved);
 }
 
 TEST(ParseNumber, IgnoresTheProcessLocale) {

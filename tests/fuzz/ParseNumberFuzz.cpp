@@ -2,18 +2,18 @@
 // separator, the rest the text. Properties:
 // - the text is refused exactly when it is not of the accepted form (spaces,
 //   sign, digits, separator and digits, exponent, spaces) or its value is
-//   beyond extended precision, and then only as EConvertError with the
-//   message "'<text>' is not a valid floating point value";
+//   beyond extended precision (the C library reads it as infinite), and then
+//   only as EConvertError with the message "'<text>' is not a valid floating
+//   point value";
 // - an accepted text's value is the C library's for the same decimal number:
-//   the same double once stored when the digits need no power of ten beyond
-//   10^27 (all exact in extended precision), within a few units in the last
-//   place of extended precision otherwise;
+//   stored as double, the very double strtod gives (infinite, that is an
+//   overflow of the store, beyond double range), and in extended precision
+//   strtold's value or one of its two neighbours;
 // - the caller's floating-point environment comes back unchanged.
 #include "equation/Equation.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/robustness/FloatingPointState.h"
 
-#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -24,10 +24,7 @@ namespace {
 // The accepted form, read in the order its parts are written: the reference
 // for which texts are numbers, and the number as the C library writes it.
 struct Reading {
-    std::string cText;   // "-123.45e-6" for strtold
-    int digits = 0;      // mantissa digits written, leading zeros included
-    long exponent = 0;   // the power of ten of the last mantissa digit
-    bool hasExponentPart = false;
+    std::string cText;  // "-123.45e-6" for strtold
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -48,7 +45,6 @@ std::optional<Reading> Read(std::string_view text, char separator) {
     if (integer.empty() && fraction.empty() && !separatorSeen) return std::nullopt;
     long written = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        r.hasExponentPart = true;
         ++i;
         bool negative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -59,8 +55,6 @@ std::optional<Reading> Read(std::string_view text, char separator) {
     while (i < text.size() && text[i] == ' ') ++i;
     if (i != text.size()) return std::nullopt;
     r.cText += (integer.empty() ? "0" : integer) + "." + fraction + "0e" + std::to_string(written);
-    r.digits = static_cast<int>(integer.size() + fraction.size());
-    r.exponent = written - static_cast<long>(fraction.size());
     return r;
 }
 
@@ -99,30 +93,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const long double reference = fuzz::StrtoldC(reading->cText);
-    // At the top of the range the reading may go either way: the last
-    // binade below the largest value, and just beyond it.
-    const bool nearTheTop = std::isinf(reference) || std::fabs(reference) >= LDBL_MAX / 2;
     if (!parsed) {
-        fuzz::Check(nearTheTop, input + ": refused, but the C library reads " + reading->cText);
+        fuzz::Check(std::isinf(reference), input + ": refused, but the C library reads " + reading->cText);
         return 0;
     }
     const long double value = *parsed;
+    fuzz::Check(!std::isinf(reference), input + ": read, but the C library finds " + reading->cText + " too large");
     fuzz::Check(!std::isnan(value) && !std::isinf(value), input + ": not a finite value");
     fuzz::Check(std::signbit(value) == (reading->cText[0] == '-'), input + ": wrong sign");
 
-    const long double bound = std::isinf(reference) ? std::copysign(LDBL_MAX, reference) : reference;
-    const long double tolerance = std::fabs(bound) * 0x1p-56L + 0x1p-16443L;
-    fuzz::Check(std::fabs(value - bound) <= tolerance,
+    fuzz::Check(value == reference || value == std::nextafter(reference, INFINITY) ||
+                    value == std::nextafter(reference, -INFINITY),
                 input + ": read as " + fuzz::ScientificC(value, 21) + ", the C library gives " +
                     fuzz::ScientificC(reference, 21));
 
-    const bool exactScale = reading->digits <= 19 && reading->exponent >= -27 && reading->exponent <= 27;
-    if (exactScale) {
-        const double stored = static_cast<double>(value);
-        const double expected = fuzz::StrtodC(reading->cText);
-        fuzz::Check(stored == expected || (std::isinf(expected) && std::fabs(value) > DBL_MAX),
-                    input + ": stored as " + fuzz::ScientificC(stored, 17) + ", the correctly rounded double is " +
-                        fuzz::ScientificC(expected, 17));
-    }
+    const double stored = static_cast<double>(value);
+    const double expected = fuzz::StrtodC(reading->cText);
+    fuzz::Check(stored == expected, input + ": stored as " + fuzz::ScientificC(stored, 17) +
+                                        ", the correctly rounded double is " + fuzz::ScientificC(expected, 17));
     return 0;
 }
