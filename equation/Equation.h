@@ -26,7 +26,16 @@ private:
 // A text that is not a number: "'<text>' is not a valid floating point value".
 class EConvertError : public Exception {
 public:
-    using Exception::Exception;
+    explicit EConvertError(std::string_view text);
+    // The text that could not be read, whole.
+    const std::string& Text() const noexcept { return text_; }
+    // The message with `open` and `close` around the quoted text, inside the
+    // quotes: a display wraps a pasted text in bidirectional isolates there,
+    // so that its own direction marks cannot reorder the words around it.
+    std::string MessageQuoting(std::string_view open, std::string_view close) const;
+
+private:
+    std::string text_;
 };
 
 // The floating-point conditions that stop a computation.

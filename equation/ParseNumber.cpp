@@ -54,10 +54,6 @@ struct Written {
     int exponent = 0;           // as the exponent part reads, -4999..4999
 };
 
-EConvertError NotAValidNumber(std::string_view text) {
-    return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -83,7 +79,7 @@ Written Read(std::string_view text, char separator) {
         separated = true;
         number.fraction = Digits(text, i);
     }
-    if (number.integer.empty() && !separated) throw NotAValidNumber(text);
+    if (number.integer.empty() && !separated) throw EConvertError(text);
 
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -97,7 +93,7 @@ Written Read(std::string_view text, char separator) {
     }
 
     while (i < end && text[i] == ' ') ++i;
-    if (i != end) throw NotAValidNumber(text);
+    if (i != end) throw EConvertError(text);
     return number;
 }
 
@@ -232,7 +228,7 @@ long double ParseNumberUnguarded(std::string_view text, char separator) {
     const Written number = Read(text, separator);
     Exact exact;
     const long double magnitude = AsExact(number, exact) ? ScaleExactly(exact) : ReadByTheCLibrary(number);
-    if (std::isinf(magnitude)) throw NotAValidNumber(text);
+    if (std::isinf(magnitude)) throw EConvertError(text);
     long double value = number.negative ? -magnitude : magnitude;
     Materialize(value);
     return value;

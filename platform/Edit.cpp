@@ -1,12 +1,12 @@
 #include "platform/Edit.h"
 
+#include "platform/EditTextValidator.h"
 #include "platform/Form.h"
 #include "platform/KeyboardNavigation.h"
 #include "platform/TypedCharacters.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QValidator>
 #include <algorithm>
 
 namespace platform {
@@ -18,42 +18,25 @@ constexpr int kBorderHeight = 1;
 constexpr int kBorderAllowance = 8 * kBorderHeight;
 constexpr int kUnlimitedLength = 32767;  // QLineEdit's own "no limit"
 
-// Keeps the text to whole characters by dropping every unpaired surrogate.
-// QLineEdit counts MaxLength in UTF-16 units, so a paste cut by the limit can
-// end in the first half of a pair; without this the field would hold half an
-// emoji, which no UTF-8 conversion can carry. QLineEdit runs the validator on
-// every change (typed, pasted, dropped or set) and applies what it returns.
-class WholeCharacters : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& text, int& position) const override {
-        qsizetype i = 0;
-        while (i < text.size()) {
-            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                i += 2;
-            } else if (text[i].isSurrogate()) {
-                text.remove(i, 1);
-                if (position > i) --position;
-            } else {
-                ++i;
-            }
-        }
-        return Acceptable;
-    }
-};
-
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setFrame(true);
-    setValidator(new WholeCharacters(this));
+    setValidator(new EditTextValidator(this));
 }
 
 int TEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
 
 void TEdit::SetMaxLength(int length) { setMaxLength(length <= 0 ? kUnlimitedLength : length); }
+
+void TEdit::SetText(const QString& text) {
+    setText(text);
+    // QLineEdit leaves the caret at the end, and so scrolls a text wider than
+    // the field to its end: the user would read the tail of a number for the
+    // number. A classic edit field shows a new text from its start.
+    setCursorPosition(0);
+}
 
 int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
@@ -77,13 +60,23 @@ void TEdit::SetBounds(int left, int top, int width, int /*height*/) {
 
 void TEdit::FontChanged() { resize(width(), AutoHeight()); }
 
+// With a handler, a key reaches QLineEdit only as the characters it types,
+// after the handler, or when it is one of the keys a classic edit field knew
+// without a character (IsEditKeyWithoutCharacter). QLineEdit binds more keys
+// that change the text -- Ctrl+Backspace and Ctrl+Delete delete words, Alt+
+// Backspace undoes, Ctrl+Shift+Insert, the Undo, Cut and Paste keys and the
+// like -- and each would change it past the handler. A refused key is left to
+// the form, shortcuts included.
 bool TEdit::event(QEvent* event) {
-    // Claiming the keys that type a character keeps them from firing any
-    // shortcut, so that they reach keyPressEvent and the handler.
-    if (event->type() == QEvent::ShortcutOverride && onKeyPress_ &&
-        !TypedCharacters(*static_cast<QKeyEvent*>(event)).isEmpty()) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride && onKeyPress_) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // Claiming the keys that type a character keeps them from firing any
+        // shortcut, so that they reach keyPressEvent and the handler.
+        if (!TypedCharacters(key).isEmpty()) {
+            event->accept();
+            return true;
+        }
+        if (!IsEditKeyWithoutCharacter(key)) return QWidget::event(event);
     }
     return QLineEdit::event(event);
 }
@@ -94,38 +87,31 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         if (TForm* form = Form()) form->ClickDefaultButton();
         return;
     }
-    const QList<char32_t> typed = onKeyPress_ ? TypedCharacters(*event) : QList<char32_t>{};
-    if (typed.isEmpty()) {
-        // QLineEdit also inserts the text of Alt and Meta combinations; with
-        // a handler, no text may reach the field past it.
-        if (onKeyPress_ && HasPrintableText(*event)) {
-            event->ignore();
-            return;
-        }
+    if (!onKeyPress_) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    event->accept();
-    if (typed.size() == 1) {
-        TypeCharacter(typed.front(), event);
+    const QList<char32_t> typed = TypedCharacters(*event);
+    if (typed.isEmpty()) {
+        if (IsEditKeyWithoutCharacter(*event)) {
+            QLineEdit::keyPressEvent(event);
+        } else {
+            event->ignore();
+        }
         return;
     }
-    for (const char32_t character : typed) TypeCharacter(character, nullptr);
+    event->accept();
+    for (const char32_t character : typed) TypeCharacter(character);
 }
 
-// `alone` is the event when it typed this one character only: a key the
-// handler keeps then reaches the field unchanged, shortcuts such as Ctrl+C
-// included.
-void TEdit::TypeCharacter(char32_t character, QKeyEvent* alone) {
+// The field does what the character the handler leaves means, not what
+// QLineEdit binds to the key that typed it: Ctrl+H deletes back as 8 does,
+// and a kept Ctrl+Shift+Z (26) undoes rather than redoes.
+void TEdit::TypeCharacter(char32_t character) {
     if (character > 0xFF) return;  // no one-byte key stands for it
-    const char typed = static_cast<char>(character);
-    char key = typed;
+    char key = static_cast<char>(character);
     if (!DispatchEvent([&] { onKeyPress_(this, key); })) return;
     if (key == '\0') return;
-    if (key == typed && alone != nullptr) {
-        QLineEdit::keyPressEvent(alone);
-        return;
-    }
     if (const auto replacement = KeyEventTyping(key)) QLineEdit::keyPressEvent(replacement.get());
 }
 

@@ -1,7 +1,10 @@
 // A single-line edit field. Its height follows its font; Enter clicks the
 // form's default button; with OnKeyPress, every typed character passes through
-// the handler before the field sees it. The text holds whole characters only:
-// when MaxLength cuts a paste inside a character, that character is dropped.
+// the handler before the field sees it, and no other key changes the text but
+// Delete and the classic clipboard keys. The text is one line of whole
+// characters: a text with a line break is taken up to the break, and when
+// MaxLength cuts a paste inside a character, that character is dropped. A
+// text the program sets is shown from its start.
 #pragma once
 
 #include "platform/Control.h"
@@ -20,7 +23,8 @@ public:
     QWidget& Widget() override { return *this; }
 
     QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
+    // Places the caret at the start, which the field then shows.
+    void SetText(const QString& text);
     // In UTF-16 units, as QLineEdit counts; 0: no limit.
     int MaxLength() const;
     void SetMaxLength(int length);
@@ -46,7 +50,7 @@ protected:
 
 private:
     int AutoHeight() const;
-    void TypeCharacter(char32_t character, QKeyEvent* alone);
+    void TypeCharacter(char32_t character);
 
     TKeyPressEvent onKeyPress_;
 };

@@ -1,6 +1,8 @@
 #include "platform/TypedCharacters.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -8,6 +10,24 @@ namespace {
 constexpr char32_t kBackspace = 8;
 
 bool IsControlCode(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
+// The edit command a control code stands for.
+std::optional<QKeySequence::StandardKey> CommandOf(unsigned char code) {
+    switch (code) {
+        case 1:
+            return QKeySequence::SelectAll;
+        case 3:
+            return QKeySequence::Copy;
+        case 22:
+            return QKeySequence::Paste;
+        case 24:
+            return QKeySequence::Cut;
+        case 26:
+            return QKeySequence::Undo;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -34,19 +54,37 @@ QList<char32_t> TypedCharacters(const QKeyEvent& event) {
     return typed;
 }
 
-bool HasPrintableText(const QKeyEvent& event) {
-    for (const uint c : event.text().toUcs4())
-        if (!IsControlCode(c)) return true;
-    return false;
+bool IsEditKeyWithoutCharacter(const QKeyEvent& event) {
+    // As QKeySequence matches: the keypad's keys are the same keys.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
+        case Qt::Key_Delete:
+            return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+        case Qt::Key_Insert:
+            return modifiers == Qt::ShiftModifier || modifiers == Qt::ControlModifier;
+        default:
+            return false;
+    }
 }
 
 std::unique_ptr<QKeyEvent> KeyEventTyping(char key) {
     const auto code = static_cast<unsigned char>(key);
     if (code == kBackspace)
         return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    if (code >= 1 && code <= 26)
-        return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A + code - 1, Qt::ControlModifier,
-                                           QString(QChar(code)));
+    if (const auto command = CommandOf(code)) {
+        // The platform's own key for the command, which QLineEdit knows as it.
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(*command);
+        if (bindings.isEmpty()) return nullptr;
+        const QKeyCombination binding = bindings.front()[0];
+        return std::make_unique<QKeyEvent>(QEvent::KeyPress, binding.key(), binding.keyboardModifiers());
+    }
     if (IsControlCode(code)) return nullptr;
     // Qt's key codes for Latin-1 characters are their capital letters' code points.
     const QChar character(code);

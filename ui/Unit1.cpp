@@ -95,6 +95,11 @@ void TForm1::Button3Click(TControl* /*Sender*/) {
 }
 
 QString FailureMessage(const std::exception& failure) {
+    // The quoted X text may be pasted, right-to-left overrides and all:
+    // isolated (U+2068 ... U+2069), it shows as it is without turning the
+    // words around it.
+    if (const auto* conversion = dynamic_cast<const equation::EConvertError*>(&failure))
+        return FromUtf8(conversion->MessageQuoting("\u2068", "\u2069"));
     if (const auto* known = dynamic_cast<const equation::Exception*>(&failure)) return FromUtf8(known->Message());
     return platform::WhatText(failure);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The keyboard besides typing X: Enter solves from either edit field and
 # clicks a focused button instead; Space clicks a focused button; the arrow
-# keys move the focus between buttons; Escape does nothing.
+# keys move the focus between buttons; Escape does nothing. In the X field,
+# Ctrl+H deletes back, and the keys that change a line edit's text without
+# typing a character do nothing.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 start_display
@@ -38,4 +40,24 @@ press End 5
 expect_x_field 0,15 "Escape, then End and 5"
 program_running || fail "Escape ended the program"
 error_box_gone || fail "Escape opened an error box"
+
+# Ctrl+H types the character 8, which the X field's filter lets through as
+# Backspace.
+set_x 12.34
+press ctrl+h
+expect_x_field 12,3 "typing 12.34, then Ctrl+H"
+
+# Deleting words, Undo by other keys than Ctrl+Z, pasting the selection, the
+# Sun keyboard's F14 (Undo), F18 (Paste) and F20 (Cut), and the Undo, Redo,
+# Cut and Paste keys: none types a character, so none gets past the filter.
+# "1,2" leaves room for a paste; End and BackSpace afterwards show that the
+# field went on as before.
+put_selection clipboard 7
+for keys in ctrl+BackSpace "Home ctrl+Delete" alt+BackSpace super+BackSpace ctrl+shift+Insert \
+    F14 F18 "shift+Home F20" Undo Redo XF86Cut XF86Paste; do
+  set_x 1.2
+  # shellcheck disable=SC2086 # one or two key names
+  press $keys End BackSpace
+  expect_x_field 1, "typing 1.2, then $keys, End and BackSpace"
+done
 log "passed"

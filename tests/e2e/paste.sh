@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Text pasted into the X field is not filtered (only cut to five characters),
-# so a minus sign, an exponent or a foreign separator reach Solve; the error
-# box shows such text as it is, never as markup. Ctrl+V, Ctrl+X and Ctrl+Z do
-# nothing in the X field.
+# Text pasted into the X field is not filtered (only cut to five characters
+# and to its first line), so a minus sign, an exponent or a foreign separator
+# reach Solve; the error box shows such text as it is, never as markup.
+# Ctrl+V, Ctrl+X and Ctrl+Z do nothing in the X field.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 start_display
@@ -40,6 +40,22 @@ paste_by_middle_click 0,25
 expect_x_field 0,25 "after middle-clicking the X field"
 press Return
 expect_answer 1,04911506342165 "solving the middle-click-pasted \"0,25\""
+
+# The field is one line: it takes a pasted text up to its first line break,
+# however the text is pasted, and the error box then quotes one line. (The
+# field's text is read off the accessibility bus, where a line break would
+# show as a space.)
+paste_by_menu $'1\n2'
+expect_x_field 1 "after pasting 1, a line feed and 2 from the context menu"
+set_x ""
+put_selection clipboard $'2\r\n3'
+press shift+Insert
+expect_x_field 2 "after pasting 2, CR LF and 3 with Shift+Insert"
+paste_by_middle_click $'3\n4'
+expect_x_field 3 "after middle-clicking 3, a line feed and 4 into the X field"
+paste_by_menu $'x\r\n2'
+press Return
+expect_error_box "'x' is not a valid floating point value." "solving the pasted x, CR LF and 2"
 
 # The editing shortcuts: with "0,1" selected, Ctrl+V would paste "7" over it,
 # Ctrl+X cut it and Ctrl+Z undo the typing; "5" typed at the end shows that

@@ -2,7 +2,8 @@
 // bidirectional controls, emoji, combining marks, control characters and
 // bytes that are not UTF-8. Solve refuses each, and the error box shows the
 // field's text plainly and exactly, as "'<text>' is not a valid floating
-// point value."; the window keeps the texts the failed Solve left.
+// point value." with the text isolated from the words around it; the window
+// keeps the texts the failed Solve left.
 #include "platform/Application.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/TestApplication.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <QTextLayout>
 #include <memory>
 
 namespace {
@@ -73,7 +75,8 @@ private slots:
         row("Arabic-Indic digits", "\u0661\u0662", u"\u0661\u0662"_qs);
         row("tab", "1\t2", "1\t2");
         row("escape sequence", "\x1b[2J", "\x1b[2J");
-        row("carriage return and line feed", "1\r\n2", "1\r\n2");
+        // A single-line field takes a pasted text up to its first line break.
+        row("line break", "x\r\n2", "x");
         // The message goes on past the NUL: the box shows all of it.
         row("NUL", QByteArray("1\0" "2", 3), Bytes("1\0" "2", 3));
         row("invalid UTF-8", QByteArray("1\xff\xfe" "2\xc3", 5), u"1\uFFFD\uFFFD2\uFFFD"_qs, true);
@@ -106,7 +109,8 @@ private slots:
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
         const SeenErrorBox box = watcher_->Boxes().front();
-        const QString expected = "'" + pasted + "' is not a valid floating point value.";
+        // Isolated between U+2068 and U+2069, the quoted text cannot reorder the words around it.
+        const QString expected = u"'\u2068"_qs + pasted + u"\u2069' is not a valid floating point value."_qs;
         QCOMPARE(box.text, expected);
         // As the user reads it: the label holds the same text, as plain text.
         QCOMPARE(box.shownFormat, Qt::PlainText);
@@ -123,6 +127,28 @@ private slots:
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->Edit2->Text(), answer);
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
+    }
+
+    // As laid out on screen: a pasted right-to-left override turns the
+    // quoted text, but the message's own words still run left to right.
+    void overrideCannotTurnTheMessage() {
+        QGuiApplication::clipboard()->setText(u"\u202E12"_qs);
+        form_->Edit1->selectAll();
+        form_->Edit1->paste();
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
+        const QString text = watcher_->Boxes().front().shownText;
+        const qsizetype words = text.indexOf(u" is not a valid");
+        QVERIFY(words > 0);
+
+        QTextLayout layout(text, form_->font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        for (qsizetype i = words; i + 1 < text.size(); ++i)
+            QVERIFY2(line.cursorToX(static_cast<int>(i)) < line.cursorToX(static_cast<int>(i + 1)),
+                     qPrintable(QStringLiteral("character %1 of \"%2\" is shown out of order").arg(i).arg(text)));
     }
 
     // Digits cut inside an emoji's pair are a number again: Solve answers as

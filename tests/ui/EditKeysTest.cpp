@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -24,9 +25,34 @@ void Type(QWidget* widget, const QString& text, Qt::Key key = Qt::Key_unknown) {
     QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier);
 }
 
+// The key presses, the modifier keys' own aside, that reach `widget`
+// unclaimed by the widgets inside it.
+class KeyPressesSeen : public QObject {
+public:
+    explicit KeyPressesSeen(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QKeyCombination> presses;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+                break;
+            default:
+                presses.append(key->keyCombination());
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Keys)
+Q_DECLARE_METATYPE(QKeyCombination)
 
 class EditKeysTest : public QObject {
     Q_OBJECT
@@ -76,6 +102,8 @@ private slots:
         QTest::newRow("NUL drops the key") << "1" << 0 << text("x") << QList<int>{'x'} << "1";
         QTest::newRow("replaced by Backspace") << "12" << 0 << text("#") << QList<int>{'#'} << "1";
         QTest::newRow("Backspace is character 8") << "12" << 0 << click(Qt::Key_Backspace) << QList<int>{8} << "1";
+        QTest::newRow("Ctrl+H is character 8 and deletes back")
+            << "12,34" << 0 << click(Qt::Key_H, Qt::ControlModifier) << QList<int>{8} << "12,3";
         QTest::newRow("Ctrl+letters give 1 to 26")
             << "" << 0 << Keys([](QWidget* w) {
                    for (Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z})
@@ -84,6 +112,27 @@ private slots:
             << QList<int>{1, 3, 24, 26} << "";
         QTest::newRow("Ctrl+V kept by the handler pastes")
             << "" << 0 << click(Qt::Key_V, Qt::ControlModifier) << QList<int>{22} << "42";
+        // A kept character does what it means, whatever Qt binds to the key:
+        // 26 undoes (also from Ctrl+Shift+Z, Qt's Redo), and 25 (Ctrl+Y, Qt's
+        // Redo on some platforms) does nothing.
+        QTest::newRow("kept 26 undoes and kept 25 does nothing")
+            << "" << 0 << Keys([](QWidget* w) {
+                   QTest::keyClicks(w, "12");
+                   QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+                   QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+                   QTest::keyClicks(w, "3");
+                   QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+               })
+            << QList<int>{'1', '2', 26, 25, '3', 26} << "";
+        QTest::newRow("the classic clipboard keys pass by the handler")
+            << "12" << 0 << Keys([](QWidget* w) {
+                   QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+                   QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);  // copies "2"
+                   QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier);    // cuts "2"
+                   QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);    // pastes it back
+                   QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);    // and again
+               })
+            << QList<int>{} << "122";
         QTest::newRow("keys without a character pass by the handler")
             << "123" << 0 << Keys([](QWidget* w) {
                    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_End, Qt::Key_Left, Qt::Key_Right,
@@ -114,6 +163,104 @@ private slots:
         keys(edit_);
         QCOMPARE(seen_, seen);
         QCOMPARE(edit_->Text(), after);
+    }
+
+    // The keys that type no character and that a classic edit field did not
+    // know: with a handler they change nothing, whatever QLineEdit would do
+    // with them, and go on to the form. Ctrl+D, Ctrl+K, Ctrl+U and the like
+    // type a character and so are the handler's (see keys).
+    void keysWithoutCharacterStayOutOfTheField_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::newRow(name) << QKeyCombination(modifiers, key);
+        };
+        row("Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier);
+        row("Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier);
+        row("Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier);
+        row("Alt+Shift+Backspace", Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+        row("Meta+Backspace", Qt::Key_Backspace, Qt::MetaModifier);
+        row("Meta+Delete", Qt::Key_Delete, Qt::MetaModifier);
+        row("Ctrl+Shift+Insert", Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        row("Ctrl+Shift+Delete", Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        row("Undo key", Qt::Key_Undo);
+        row("Redo key", Qt::Key_Redo);
+        row("Cut key", Qt::Key_Cut);
+        row("Paste key", Qt::Key_Paste);
+        row("F14, Undo on Sun keyboards", Qt::Key_F14);
+        row("F18, Paste on Sun keyboards", Qt::Key_F18);
+        row("F20, Cut on Sun keyboards", Qt::Key_F20);
+        // And whatever this platform binds to a command that changes the text,
+        // except the classic ones (Delete, Shift+Delete, Shift+Insert).
+        const QList<QKeyCombination> classic{QKeyCombination(Qt::Key_Delete),
+                                           QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete),
+                                           QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)};
+        for (const auto command : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Paste,
+                                   QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteStartOfWord,
+                                   QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+                                   QKeySequence::DeleteCompleteLine}) {
+            for (const QKeySequence& binding : QKeySequence::keyBindings(command)) {
+                if (binding.count() != 1 || classic.contains(binding[0])) continue;
+                const QByteArray name = "bound: " + binding.toString().toUtf8();
+                QTest::newRow(name.constData()) << binding[0];
+            }
+        }
+    }
+    void keysWithoutCharacterStayOutOfTheField() {
+        QFETCH(QKeyCombination, key);
+        // Every character is dropped, so no key may change the text through
+        // the handler either. Undo and redo both have something to do, the
+        // caret stands inside the text, the clipboard and the selection have
+        // a text to paste.
+        edit_->SetOnKeyPress([this](platform::TControl*, char& key) {
+            seen_.append(static_cast<unsigned char>(key));
+            key = '\0';
+        });
+        edit_->SetText("12,3");
+        edit_->end(false);
+        edit_->insert("4");
+        QGuiApplication::clipboard()->setText("5");
+        edit_->paste();
+        edit_->undo();
+        QCOMPARE(edit_->Text(), QStringLiteral("12,34"));
+        QVERIFY(edit_->isUndoAvailable() && edit_->isRedoAvailable());
+        edit_->setCursorPosition(3);
+        QGuiApplication::clipboard()->setText("99");
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText("99", QClipboard::Selection);
+        KeyPressesSeen form(form_->Canvas());
+
+        // Without a text, which QTest cannot make up for keys such as Undo.
+        QTest::sendKeyEvent(QTest::Click, edit_, key.key(), QString(), key.keyboardModifiers());
+        QCOMPARE(edit_->Text(), QStringLiteral("12,34"));
+        QCOMPARE(edit_->cursorPosition(), 3);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
+        if (!seen_.isEmpty()) return;  // typed a character, which the handler dropped
+        QCOMPARE(form.presses, QList<QKeyCombination>{key});
+    }
+
+    // A form's shortcut on a key the field refuses still fires; QLineEdit
+    // would claim Alt+Backspace for its Undo where that is bound to it.
+    void refusedKeysLeaveShortcutsToTheForm() {
+        int fired = 0;
+        auto* action = new QAction(form_.get());
+        action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
+        connect(action, &QAction::triggered, [&fired] { ++fired; });
+        form_->addAction(action);
+        QTest::keyClicks(edit_, "12");
+        QTest::keyClick(edit_, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(fired, 1);
+        QCOMPARE(edit_->Text(), QStringLiteral("12"));
+    }
+
+    // Without a handler the field keeps all of QLineEdit's keys.
+    void withoutHandlerAllKeysEdit() {
+        edit_->SetOnKeyPress(nullptr);
+        edit_->SetText("12 34");
+        edit_->end(false);
+        QTest::keyClick(edit_, Qt::Key_Backspace, Qt::ControlModifier);
+        QCOMPARE(edit_->Text(), QStringLiteral("12 "));
+        QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit_->Text(), QStringLiteral("12 34"));
     }
 
     // QLineEdit copies on Ctrl+C by itself, and an application shortcut would

@@ -1,7 +1,8 @@
 // An edit field holds whole characters only. Its length limit counts UTF-16
 // units, so text cut by it can end inside a surrogate pair; whichever way the
 // text arrives (set, pasted at the caret, committed by an input method), the
-// field drops the half and keeps the caret on the same character.
+// field drops the half. A pasted or committed text leaves the caret after
+// its last whole character; a set one, at the start.
 #include "platform/Edit.h"
 
 #include <QApplication>
@@ -35,13 +36,13 @@ private slots:
         QTest::addColumn<int>("caretAfter");
 
         const QString emoji = u"\U0001F600"_qs;
-        QTest::newRow("set, cut inside a pair") << 5 << "" << 0 << Arrival::Set << "1234" + emoji << "1234" << 4;
+        QTest::newRow("set, cut inside a pair") << 5 << "" << 0 << Arrival::Set << "1234" + emoji << "1234" << 0;
         QTest::newRow("set, a lone high surrogate inside")
-            << 0 << "" << 0 << Arrival::Set << u"1\xD83D" "2"_qs << "12" << 2;
+            << 0 << "" << 0 << Arrival::Set << u"1\xD83D" "2"_qs << "12" << 0;
         QTest::newRow("set, a lone low surrogate inside")
-            << 0 << "" << 0 << Arrival::Set << u"1\xDE00" "2"_qs << "12" << 2;
+            << 0 << "" << 0 << Arrival::Set << u"1\xDE00" "2"_qs << "12" << 0;
         QTest::newRow("set, whole pairs stay")
-            << 0 << "" << 0 << Arrival::Set << emoji + "1" + emoji << emoji + "1" + emoji << 5;
+            << 0 << "" << 0 << Arrival::Set << emoji + "1" + emoji << emoji + "1" + emoji << 0;
         QTest::newRow("pasted at the caret, cut inside a pair")
             << 5 << "12" << 1 << Arrival::Pasted << emoji + emoji << "1" + emoji + "2" << 3;
         QTest::newRow("pasted, fitting whole")

@@ -142,10 +142,11 @@ error_box_shown() { [ -n "$(error_box)" ]; }
 error_box_gone() { [ -z "$(error_box)" ]; }
 
 # error_box_message: the texts of the error box's labels (the icon's is
-# empty), once the box has appeared on the accessibility bus.
+# empty), once the box has appeared on the accessibility bus, as they read:
+# without the invisible isolates (U+2068, U+2069) around a quoted X text.
 error_box_message() {
   wait_until "$E2E_TIMEOUT" error_box_published
-  box_labels
+  box_labels | LC_ALL=C sed 's/\xe2\x81\xa8//g; s/\xe2\x81\xa9//g'
 }
 box_labels() { awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "label" && $7 != "" { print $7 }' "$A11Y"; }
 error_box_published() { a11y_dump; [ -n "$(box_labels)" ]; }

@@ -1,0 +1,130 @@
+// An edit field holds one line. Whichever way a text with a line break
+// arrives (set by the program, pasted from the menu or with Shift+Insert,
+// dropped, committed by an input method), the field takes it up to its first
+// break, and the caret ends where that part ends.
+#include "platform/Edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+enum class Arrival { Set, MenuPaste, ShiftInsert, Dropped, Committed };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Arrival)
+
+class EditSingleLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { edit_ = std::make_unique<platform::TEdit>(nullptr); }
+    void cleanup() { edit_.reset(); }
+
+    void textEndsAtItsFirstLineBreak_data() {
+        QTest::addColumn<Arrival>("arrival");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+
+        const auto pasted = [](const char* name, const QString& text, const QString& after) {
+            QTest::newRow(name) << Arrival::MenuPaste << 0 << "" << 0 << text << after << int(after.size());
+        };
+        pasted("line feed", "1\n2", "1");
+        pasted("carriage return", "1\r2", "1");
+        pasted("carriage return and line feed", "1\r\n2", "1");
+        pasted("line separator", u"1\u20282"_qs, "1");
+        pasted("paragraph separator", u"1\u20292"_qs, "1");
+        pasted("next line", u"1\u00852"_qs, "1");
+        pasted("vertical tab", "1\v2", "1");
+        pasted("form feed", "1\f2", "1");
+        pasted("several lines", "1\n2\r\n3", "1");
+        pasted("a break first", "\n12", "");
+        pasted("a break last", "12\r\n", "12");
+        pasted("a tab is no break", "1\t2", "1\t2");
+
+        QTest::newRow("pasted inside the text")
+            << Arrival::MenuPaste << 0 << "12" << 1 << "3\n4\n5" << "132" << 2;
+        QTest::newRow("maximum length cuts the line")
+            << Arrival::MenuPaste << 5 << "12" << 2 << "3\n45678" << "123" << 3;
+        QTest::newRow("maximum length cuts before the break")
+            << Arrival::MenuPaste << 5 << "" << 0 << "12345\n6" << "12345" << 5;
+        QTest::newRow("maximum length inside a pair before the break")
+            << Arrival::MenuPaste << 5 << "" << 0 << u"1234\U0001F600\n"_qs << "1234" << 4;
+        QTest::newRow("Shift+Insert") << Arrival::ShiftInsert << 0 << "1" << 1 << "2\r\n3" << "12" << 2;
+        QTest::newRow("dropped") << Arrival::Dropped << 0 << "" << 0 << "1\n2" << "1" << 1;
+        QTest::newRow("committed") << Arrival::Committed << 0 << "9" << 1 << "1\n2" << "91" << 2;
+        // A text the program sets is shown from its start.
+        QTest::newRow("set") << Arrival::Set << 0 << "" << 0 << "12\n3" << "12" << 0;
+        QTest::newRow("set, cut by the maximum length")
+            << Arrival::Set << 3 << "" << 0 << u"12\u2028"_qs << "12" << 0;
+    }
+    void textEndsAtItsFirstLineBreak() {
+        QFETCH(Arrival, arrival);
+        QFETCH(int, maxLength);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(int, caretAfter);
+
+        edit_->SetMaxLength(maxLength);
+        edit_->SetText(before);
+        edit_->SetSelStart(caret);
+        switch (arrival) {
+            case Arrival::Set:
+                edit_->SetText(text);
+                break;
+            case Arrival::MenuPaste: {
+                QGuiApplication::clipboard()->setText(text);
+                const std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
+                QAction* paste = nullptr;
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(QStringLiteral("&Paste"))) paste = action;
+                QVERIFY(paste != nullptr && paste->isEnabled());
+                paste->trigger();
+                break;
+            }
+            case Arrival::ShiftInsert:
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keyClick(edit_.get(), Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            case Arrival::Dropped: {
+                QMimeData data;
+                data.setText(text);
+                // As a drag arrives: it enters the field, then drops.
+                QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(edit_.get(), &enter);
+                QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(edit_.get(), &drop);
+                QVERIFY(drop.isAccepted());
+                break;
+            }
+            case Arrival::Committed: {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(edit_.get(), &commit);
+                break;
+            }
+        }
+        QCOMPARE(edit_->Text(), after);
+        QCOMPARE(edit_->SelStart(), caretAfter);
+    }
+
+private:
+    std::unique_ptr<platform::TEdit> edit_;
+};
+
+QTEST_MAIN(EditSingleLineTest)
+#include "EditSingleLineTest.moc"
