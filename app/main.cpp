@@ -3,20 +3,54 @@
 // The floating-point environment stays the process's default: the equation
 // logic sets up and restores its own around every computation, and no
 // hardware trap is ever unmasked, since Qt shares the process.
+#include "app/CommandLine.h"
+#include "app/NoDisplay.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
 
 #include <QGuiApplication>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // The command line first: --help and --version answer without a display.
+    const QStringList arguments = app::ArgumentsOf(argc, argv);
+    const QString programName = app::ProgramName(arguments);
+    switch (const app::CommandLine command = app::ReadCommandLine(arguments); command.action) {
+        case app::CommandLine::Action::ShowHelp:
+            Print(stdout, app::HelpText(programName));
+            return 0;
+        case app::CommandLine::Action::ShowVersion:
+            Print(stdout, app::VersionText(programName));
+            return 0;
+        case app::CommandLine::Action::Refuse:
+            Print(stderr, programName + QStringLiteral(": ") + command.problem + u'\n' + app::UsageText(programName));
+            return 2;
+        case app::CommandLine::Action::Run:
+            break;
+    }
+
     // Reads the locale settings first, then creates the Qt application; the
-    // title comes from the program file's name.
+    // title comes from the program file's name. Without a display to use,
+    // the guard ends the program here with one line and exit code 1.
+    app::NoDisplayGuard noDisplay(programName);
     platform::TApplication application(argc, argv);
+    noDisplay.Release();
     application.SetIcon(ui::MainIcon());
     // Failure messages in full, also past a NUL that a pasted X text brings.
     application.SetFailureText(FailureMessage);
