@@ -4,18 +4,43 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace platform {
 namespace {
 
 // Families the window's description names, with the free fonts that have
-// their shapes and the Cyrillic letters the texts need.
-constexpr std::pair<const char*, const char*> kSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans"},
+// their shapes and the Cyrillic letters the texts need, and the Debian
+// packages that bring those.
+struct Substitute {
+    const char* described;
+    const char* family;
+    const char* package;
 };
+constexpr Substitute kSubstitutes[] = {
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation2"},
+};
+
+// The layout is measured for the substitute's shapes, and any other font
+// makes the texts outgrow their controls. The package depends on the font,
+// but other installations may lack it: say so, once, on standard error.
+void ReportMissing(const Substitute& substitute) {
+    static QSet<QString> reported;
+    const QString family = QLatin1String(substitute.family);
+    if (reported.contains(family)) return;
+    reported.insert(family);
+    const QByteArray line =
+        QStringLiteral("%1: the font \"%2\" is not installed, so the window's texts will not fit their "
+                       "controls (it stands in for \"%3\"); the package %4 brings it\n")
+            .arg(QCoreApplication::applicationName(), family, QLatin1String(substitute.described),
+                 QLatin1String(substitute.package))
+            .toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+}
 
 }  // namespace
 
@@ -30,12 +55,13 @@ QString ResolveFontFamily(const QString& name) {
     if (const auto known = resolved.constFind(name); fontsKnown && known != resolved.constEnd()) return *known;
     QString family = name;
     if (!QFontDatabase::hasFamily(name)) {
-        for (const auto& [described, substitute] : kSubstitutes) {
-            if (name.compare(QLatin1String(described), Qt::CaseInsensitive) == 0 &&
-                QFontDatabase::hasFamily(QLatin1String(substitute))) {
-                family = QLatin1String(substitute);
-                break;
-            }
+        for (const Substitute& substitute : kSubstitutes) {
+            if (name.compare(QLatin1String(substitute.described), Qt::CaseInsensitive) != 0) continue;
+            if (QFontDatabase::hasFamily(QLatin1String(substitute.family)))
+                family = QLatin1String(substitute.family);
+            else if (fontsKnown)
+                ReportMissing(substitute);
+            break;
         }
     }
     if (fontsKnown) resolved.insert(name, family);
