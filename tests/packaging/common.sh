@@ -52,3 +52,13 @@ run_smoke() {
   [ $rc -eq "$PACKAGING_SKIP" ] && skip "the smoke test could not run here (see above)"
   fail "the smoke test failed against $1"
 }
+
+# build_package BUILD_DIR: the Debian package of BUILD_DIR, made by CPack in a
+# folder of its own (build/package stays as ./dev package left it); sets $deb.
+build_package() {
+  (cd "$1" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 || fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
+  local debs=("$tmp"/out/eqsolver_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb, cpack made: ${debs[*]}"
+  deb=${debs[0]}
+  log "built $(basename "$deb")"
+}

@@ -16,12 +16,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps apt-get readelf; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
 done
 
-# Into a folder of its own, so that build/package stays as ./dev package left it.
-(cd "$build" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 || fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
-debs=("$tmp"/out/eqsolver_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb, cpack made: ${debs[*]}"
-deb=${debs[0]}
-log "built $(basename "$deb")"
+build_package "$build"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = eqsolver ] || fail "Package is \"$(field Package)\""
