@@ -21,12 +21,15 @@ need_a11y() {
 }
 
 # gv_string GVARIANT: the string inside gdbus's ('text',) or (<'text'>,), its
-# escapes undone; an escaped tab or line break becomes a space.
+# escapes undone in one pass: \uXXXX and \UXXXXXXXX, which gdbus writes for
+# characters it deems unprintable (the isolates U+2068, U+2069 among them),
+# become those characters, an escaped tab or line break becomes a space.
 gv_string() {
   local s=$1
   s=${s#\(}; s=${s%,\)}; s=${s#<}; s=${s%>}
   s=${s:1:${#s}-2}
-  printf '%s' "$s" | sed -E 's/\\[tn]/ /g; s/\\(.)/\1/g'
+  printf '%s' "$s" | perl -CS -pe 's/\\(?:u([0-9a-fA-F]{4})|U([0-9a-fA-F]{8})|([tn])|(.))/
+    defined $1 ? chr(hex $1) : defined $2 ? chr(hex $2) : defined $3 ? " " : $4/gex'
 }
 
 a11y_call() { # a11y_call DEST PATH METHOD [ARGS...]
