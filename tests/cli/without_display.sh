@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The command line, and a start without a usable display, all where no
+# display exists: --help and --version answer on standard output with exit
+# code 0; a wrong option or a stray argument gets one line naming it and the
+# usage on standard error, exit code 2; starting with no display, a display
+# that refuses, or a platform plugin that is not installed gets exactly one
+# line saying so, exit code 1, and none of Qt's own lines.
+#
+# Usage: without_display.sh <bin dir> <version> <Qt's platform plugin dir>
+set -uo pipefail
+program=${1:?bin dir}/eqsolver
+version=${2:?version}
+platforms=${3:?Qt platform plugin dir}
+name=$(basename "$0" .sh)
+log() { printf '[%s] %s\n' "$name" "$*" >&2; }
+[ -x "$program" ] || { log "FAIL: no program at $program"; exit 1; }
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/eqsolver-cli.XXXXXX") || exit 1
+trap 'rm -rf "$tmp"' EXIT
+mkdir -m 700 "$tmp/runtime"
+
+failures=0
+problem() { log "FAIL: $case_name: $*"; failures=$((failures + 1)); }
+
+# A display number nothing serves: no socket, no lock, no abstract socket.
+refusing=
+for n in $(seq 99 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ] && ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+    refusing=:$n
+    break
+  fi
+done
+[ -n "$refusing" ] || { log "FAIL: no free display number between 99 and 199"; exit 1; }
+
+# run ENV... -- ARGS...: the program with ARGS, in an environment without
+# any display or platform choice, plus ENV (NAME=VALUE); sets rc, and leaves
+# standard output and error in $tmp/out and $tmp/err.
+run() {
+  local env=()
+  while [ "$1" != -- ]; do env+=("$1"); shift; done
+  shift
+  rc=0
+  timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_QPA_PLATFORMTHEME \
+    XDG_RUNTIME_DIR="$tmp/runtime" "${env[@]}" "$program" "$@" >"$tmp/out" 2>"$tmp/err" || rc=$?
+  [ "$rc" -ne 124 ] || problem "still running after 30 s"
+}
+
+expect_rc() { [ "$rc" -eq "$1" ] || problem "exit code $rc, expected $1; stderr: $(head -5 "$tmp/err")"; }
+expect_empty() { [ ! -s "$tmp/$1" ] || problem "std$1 should be empty, it holds: $(head -5 "$tmp/$1")"; }
+lines() { wc -l <"$tmp/$1" | tr -d ' '; }
+
+# The help: its usage line first, every option of the program, where to read more.
+expect_help() {
+  expect_rc 0
+  expect_empty err
+  [ "$(head -1 "$tmp/out")" = "Usage: eqsolver [-h | --help | -v | --version] [QT OPTION]..." ] \
+    || problem "the help begins \"$(head -1 "$tmp/out")\""
+  local word
+  for word in '-h, --help' '-v, --version' '-platform' '-display' 'man eqsolver'; do
+    grep -qF -- "$word" "$tmp/out" || problem "the help does not mention \"$word\""
+  done
+}
+
+# case NAME ENV... -- ARGS...: then the expectations.
+case_() { case_name=$1; shift; run "$@"; }
+
+for args in "--help" "-h" "--platform offscreen --help" "-platform offscreen -style Fusion --help" "-reverse -h"; do
+  # shellcheck disable=SC2086  # the words of $args are the arguments
+  case_ "help: $args" -- $args
+  expect_help
+done
+# Qt is not started for the help: no display, no platform needed.
+case_ "help with a missing platform plugin" QT_QPA_PLATFORM=nonesuch -- --help
+expect_help
+case_ "help with a refusing display" DISPLAY="$refusing" -- --help
+expect_help
+
+for args in "--version" "-v" "-display $refusing --version"; do
+  # shellcheck disable=SC2086
+  case_ "version: $args" -- $args
+  expect_rc 0
+  expect_empty err
+  [ "$(cat "$tmp/out")" = "eqsolver $version" ] || problem "prints \"$(cat "$tmp/out")\", expected \"eqsolver $version\""
+done
+
+# args | the first line on standard error
+while IFS='|' read -r args first; do
+  # shellcheck disable=SC2086
+  case_ "refused: $args" DISPLAY="$refusing" -- $args
+  expect_rc 2
+  expect_empty out
+  [ "$(head -1 "$tmp/err")" = "eqsolver: $first" ] || problem "says \"$(head -1 "$tmp/err")\", expected \"eqsolver: $first\""
+  [ "$(sed -n 2p "$tmp/err")" = "Usage: eqsolver [-h | --help | -v | --version] [QT OPTION]..." ] \
+    || problem "the second line is not the usage: \"$(sed -n 2p "$tmp/err")\""
+  [ "$(lines err)" -eq 2 ] || problem "$(lines err) lines on stderr, expected the problem and the usage: $(cat "$tmp/err")"
+done <<'CASES'
+--frobnicate|unknown option '--frobnicate'
+-q|unknown option '-q'
+-hv|unknown option '-hv'
+--help --frobnicate|unknown option '--frobnicate'
+-platform offscreen --frobnicate=1|unknown option '--frobnicate=1'
+-platform|missing value after '-platform'
+-platform=offscreen|option '-platform=offscreen' takes its value as the next argument: -platform VALUE
+numbers.txt|unexpected argument 'numbers.txt'
+-- --help|unexpected argument '--help'
+CASES
+
+# No usable display: ENV | ARGS | the one line's reason
+readonly no_display="eqsolver: no display to show the window on:"
+cases=(
+  "||neither DISPLAY nor WAYLAND_DISPLAY is set"
+  "|-style Fusion -reverse|neither DISPLAY nor WAYLAND_DISPLAY is set"
+  "DISPLAY=$refusing||cannot connect to the X display \"$refusing\""
+  "|-display $refusing|cannot connect to the X display \"$refusing\""
+  "QT_QPA_PLATFORM=nonesuch||Qt's platform plugin \"nonesuch\" is not installed"
+  "DISPLAY=$refusing|-platform nonesuch|Qt's platform plugin \"nonesuch\" is not installed"
+)
+if [ -e "$platforms/libqwayland-generic.so" ]; then
+  cases+=("QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=eqsolver-nonesuch||cannot connect to the Wayland display \"eqsolver-nonesuch\"")
+else
+  log "Qt's Wayland plugin is not installed in $platforms: the Wayland case is left out"
+fi
+for row in "${cases[@]}"; do
+  IFS='|' read -r env args reason <<<"$row"
+  # shellcheck disable=SC2086  # the words of $env and $args
+  case_ "no display: ${env:-nothing set} ${args}" $env -- $args
+  expect_rc 1
+  expect_empty out
+  [ "$(cat "$tmp/err")" = "$no_display $reason" ] \
+    || problem "stderr holds \"$(cat "$tmp/err")\", expected the one line \"$no_display $reason\""
+done
+
+[ "$failures" -eq 0 ] || { log "$failures failures"; exit 1; }
+log "passed"
