@@ -2,26 +2,33 @@
 // outside on the X display: for each run, the time from just before the exec
 // to the program's window becoming viewable, and to the window painted (every
 // pixel of it drawn by the program); then, once the window has sat for a
-// while, the program's peak resident set (VmHWM). The two programs run alternately, one at a time, so that both
-// see the same machine. bench/run compares the figures with their targets.
+// while, the program's peak resident set (VmHWM). The two programs run one
+// at a time, in rounds of one run each, in an order shuffled afresh every
+// round, so that both see the same machine and neither always follows the
+// other. Each ratio comes with its 95 % bootstrap confidence interval.
+// bench/run compares the figures with their targets.
 //
 //   bench_startup [options] NAME=PROGRAM NAME=PROGRAM
 //     --runs N         measured runs of each program (40)
 //     --warmup N       unmeasured runs of each first, to fill the page cache (3)
 //     --settle-ms N    how long each window sits before its memory is read (400)
 //     --timeout-ms N   how long a program may take to show its window (10000)
+//     --seed N         the seed of the order and of the bootstrap (random; printed)
 //     --csv FILE       every run's figures
-//     --figures FILE   the medians and ratios as "key value" lines
+//     --figures FILE   the medians, ratios and their intervals as "key value" lines
 //     --keep-output    let the programs write to the terminal
 //     --trace          write every run's window events to stderr
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "WindowWatch.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +49,7 @@ struct Options {
     int warmup = 3;
     int settleMs = 400;
     int timeoutMs = 10000;
+    std::uint64_t seed = std::random_device{}();
     std::string csvPath;
     std::string figuresPath;
     bool keepOutput = false;
@@ -52,7 +60,7 @@ struct Options {
 [[noreturn]] void Usage(const std::string& problem) {
     std::fprintf(stderr,
                  "bench_startup: %s\n"
-                 "usage: bench_startup [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
+                 "usage: bench_startup [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N] [--seed N]\n"
                  "                     [--csv FILE] [--figures FILE] [--keep-output] [--trace] NAME=PROGRAM NAME=PROGRAM\n",
                  problem.c_str());
     std::exit(2);
@@ -77,6 +85,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (arg == "--warmup") options.warmup = number();
         else if (arg == "--settle-ms") options.settleMs = number();
         else if (arg == "--timeout-ms") options.timeoutMs = number();
+        else if (arg == "--seed") options.seed = static_cast<std::uint64_t>(number());
         else if (arg == "--csv") options.csvPath = value();
         else if (arg == "--figures") options.figuresPath = value();
         else if (arg == "--keep-output") options.keepOutput = true;
@@ -90,8 +99,9 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-void PrintRow(const char* what, const char* unit, double first, double second) {
-    std::printf("  %-26s %10.1f %-3s %10.1f %-3s %7.3f\n", what, first, unit, second, unit, first / second);
+void PrintRow(const char* what, const char* unit, double first, double second, bench::Interval interval) {
+    std::printf("  %-26s %10.1f %-3s %10.1f %-3s %7.3f  [%.3f, %.3f]\n", what, first, unit, second, unit,
+                first / second, interval.low, interval.high);
 }
 
 }  // namespace
@@ -107,8 +117,13 @@ int main(int argc, char** argv) {
             csv << "run,program,shown_ms,first_drawing_ms,first_paint_ms,vmhwm_kib,vmrss_kib,pixels_changed_after_first_paint\n";
         }
         int failures = 0;
+        std::mt19937_64 random(options.seed);
+        std::vector<Program*> order;
+        for (Program& program : options.programs) order.push_back(&program);
         for (int run = -options.warmup; run < options.runs; ++run) {
-            for (Program& program : options.programs) {
+            std::shuffle(order.begin(), order.end(), random);
+            for (Program* next : order) {
+                Program& program = *next;
                 if (options.trace) std::fprintf(stderr, "%s, run %d:\n", program.name.c_str(), run);
                 const auto start = watch.Run({program.path}, std::chrono::milliseconds(options.timeoutMs),
                                              options.keepOutput);
@@ -136,9 +151,11 @@ int main(int argc, char** argv) {
 
         const Program& ours = options.programs[0];
         const Program& floor = options.programs[1];
-        std::printf("start-up: %zu and %zu runs, alternating, after %d warm-up runs of each\n", ours.shownMs.size(),
-                    floor.shownMs.size(), options.warmup);
-        std::printf("  %-26s %14s %14s %7s\n", "", ours.name.c_str(), floor.name.c_str(), "ratio");
+        std::printf("start-up: %zu and %zu runs in a shuffled order (seed %llu), after %d warm-up runs of each\n",
+                    ours.shownMs.size(), floor.shownMs.size(), static_cast<unsigned long long>(options.seed),
+                    options.warmup);
+        std::printf("  %-26s %14s %14s %7s  %s\n", "", ours.name.c_str(), floor.name.c_str(), "ratio",
+                    "95 % interval");
         struct Figure {
             const char* key;
             const char* label;
@@ -156,17 +173,20 @@ int main(int argc, char** argv) {
         std::ofstream out;
         if (!options.figuresPath.empty()) out.open(options.figuresPath);
         for (const Figure& figure : figures) {
-            const auto statistic = [&](const Program& program) {
-                return figure.percentile == 50 ? bench::Median(program.*figure.samples)
-                                               : bench::Percentile(program.*figure.samples, figure.percentile);
+            const auto statisticOf = [&](const std::vector<double>& samples) {
+                return figure.percentile == 50 ? bench::Median(samples) : bench::Percentile(samples, figure.percentile);
             };
-            const double first = statistic(ours);
-            const double second = statistic(floor);
-            PrintRow(figure.label, figure.unit, first, second);
+            const double first = statisticOf(ours.*figure.samples);
+            const double second = statisticOf(floor.*figure.samples);
+            const bench::Interval interval = bench::BootstrapRatioInterval(
+                ours.*figure.samples, floor.*figure.samples, statisticOf, 0.95, 2000, random);
+            PrintRow(figure.label, figure.unit, first, second, interval);
             if (out.is_open())
                 out << figure.key << ".ours " << first << '\n'
                     << figure.key << ".floor " << second << '\n'
-                    << figure.key << ".ratio " << first / second << '\n';
+                    << figure.key << ".ratio " << first / second << '\n'
+                    << figure.key << ".ratio_low " << interval.low << '\n'
+                    << figure.key << ".ratio_high " << interval.high << '\n';
         }
         return 0;
     } catch (const std::exception& failure) {
