@@ -7,12 +7,14 @@
 # are reproducible, and the manual page renders without a warning and
 # documents every option --help lists.
 #
-# Usage: lint.sh <build dir> <source dir> <version>
+# Usage: lint.sh <build dir> <source dir> <version> [release|sanitized]
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(cd "${1:?build dir}" && pwd)
 source_dir=$(cd "${2:?source dir}" && pwd)
 version=${3:?version}
+[ "${4:-release}" = release ] \
+  || skip "a sanitizer build's package is no release package: it is built without _FORTIFY_SOURCE"
 
 for tool in cpack dpkg-deb dpkg-parsechangelog lintian hardening-check man readelf; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
