@@ -1,7 +1,10 @@
-// An edit field holds one line. Whichever way a text with a line break
-// arrives (set by the program, pasted from the menu or with Shift+Insert,
-// dropped, committed by an input method), the field takes it up to its first
-// break, and the caret ends where that part ends.
+// What an edit field holds, whichever way a text arrives (set by the
+// program, pasted from the menu or with Shift+Insert, dropped, committed by
+// an input method): whole characters only, since its length limit counts
+// UTF-16 units and can cut a surrogate pair, whose half the field drops; and
+// one line only, the text up to its first line break. A pasted or committed
+// text leaves the caret after its last character kept; a set one, at the
+// start.
 #include "platform/Edit.h"
 
 #include <QAction>
@@ -22,22 +25,34 @@ enum class Arrival { Set, MenuPaste, ShiftInsert, Dropped, Committed };
 
 Q_DECLARE_METATYPE(Arrival)
 
-class EditSingleLineTest : public QObject {
+class EditTextTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() { edit_ = std::make_unique<platform::TEdit>(nullptr); }
     void cleanup() { edit_.reset(); }
 
-    void textEndsAtItsFirstLineBreak_data() {
-        QTest::addColumn<Arrival>("arrival");
-        QTest::addColumn<int>("maxLength");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("caretAfter");
+    void textKeepsWholeCharacters_data() {
+        AddColumns();
+        const QString emoji = u"\U0001F600"_qs;
+        QTest::newRow("set, cut inside a pair") << Arrival::Set << 5 << "" << 0 << "1234" + emoji << "1234" << 0;
+        QTest::newRow("set, a lone high surrogate inside")
+            << Arrival::Set << 0 << "" << 0 << u"1\xD83D" "2"_qs << "12" << 0;
+        QTest::newRow("set, a lone low surrogate inside")
+            << Arrival::Set << 0 << "" << 0 << u"1\xDE00" "2"_qs << "12" << 0;
+        QTest::newRow("set, whole pairs stay")
+            << Arrival::Set << 0 << "" << 0 << emoji + "1" + emoji << emoji + "1" + emoji << 0;
+        QTest::newRow("pasted at the caret, cut inside a pair")
+            << Arrival::MenuPaste << 5 << "12" << 1 << emoji + emoji << "1" + emoji + "2" << 3;
+        QTest::newRow("pasted, fitting whole")
+            << Arrival::MenuPaste << 5 << "1" << 1 << emoji + emoji << "1" + emoji + emoji << 5;
+        QTest::newRow("committed, cut inside a pair")
+            << Arrival::Committed << 5 << "" << 0 << "1234" + emoji << "1234" << 4;
+    }
+    void textKeepsWholeCharacters() { Check(); }
 
+    void textEndsAtItsFirstLineBreak_data() {
+        AddColumns();
         const auto pasted = [](const char* name, const QString& text, const QString& after) {
             QTest::newRow(name) << Arrival::MenuPaste << 0 << "" << 0 << text << after << int(after.size());
         };
@@ -70,7 +85,22 @@ private slots:
         QTest::newRow("set, cut by the maximum length")
             << Arrival::Set << 3 << "" << 0 << u"12\u2028"_qs << "12" << 0;
     }
-    void textEndsAtItsFirstLineBreak() {
+    void textEndsAtItsFirstLineBreak() { Check(); }
+
+private:
+    static void AddColumns() {
+        QTest::addColumn<Arrival>("arrival");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+    }
+
+    // `text` arrives by `arrival` in a field holding `before` with the caret
+    // at `caret`; the field then holds `after` with the caret at `caretAfter`.
+    void Check() {
         QFETCH(Arrival, arrival);
         QFETCH(int, maxLength);
         QFETCH(QString, before);
@@ -120,11 +150,11 @@ private slots:
         }
         QCOMPARE(edit_->Text(), after);
         QCOMPARE(edit_->SelStart(), caretAfter);
+        QCOMPARE(edit_->MaxLength(), maxLength);
     }
 
-private:
     std::unique_ptr<platform::TEdit> edit_;
 };
 
-QTEST_MAIN(EditSingleLineTest)
-#include "EditSingleLineTest.moc"
+QTEST_MAIN(EditTextTest)
+#include "EditTextTest.moc"
