@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "AcceptedForm.h"
 #include "CLocale.h"
 #include "FakeSolveView.h"
 #include "MpfrReference.h"
@@ -22,6 +23,7 @@ namespace {
 
 using equation::EConvertError;
 using equation::ParseNumber;
+using reference::DecimalOf;
 
 struct Accepted {
     const char* text;
@@ -67,44 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"2,5E-3  ", ',', "2.5e-3"}, Accepted{"1E0000000300", ',', "1e300"},
         Accepted{"1,7976931348623157E308", ',', "1.7976931348623157e308"},
         Accepted{"4,9406564584124654E-324", ',', "4.9406564584124654e-324"}));
-
-// The accepted form read on its own, for the reference: the decimal number as
-// MPFR reads it ("-12.50e-3"), or nothing for a text not of the form. Values
-// beyond extended range are not told apart here.
-std::optional<std::string> DecimalOf(std::string_view text, char separator) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t from = i;
-        while (i < text.size() && isDigit(text[i])) ++i;
-        return std::string(text.substr(from, i - from));
-    };
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string decimal;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        if (text[i++] == '-') decimal = "-";
-    const std::string integer = digits();
-    bool separated = false;
-    std::string fraction;
-    if (i < text.size() && text[i] == separator) {
-        separated = true;
-        ++i;
-        fraction = digits();
-    }
-    if (integer.empty() && !separated) return std::nullopt;
-    long exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-        // A digit is part of the exponent only while the exponent so far is below 500.
-        while (i < text.size() && isDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
-        if (negative) exponent = -exponent;
-    }
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
-    return decimal + "0" + integer + "." + fraction + "0e" + std::to_string(exponent);
-}
 
 std::uint64_t Bits(double d) {
     std::uint64_t bits;

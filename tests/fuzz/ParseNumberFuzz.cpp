@@ -11,6 +11,7 @@
 //   strtold's value or one of its two neighbours;
 // - the caller's floating-point environment comes back unchanged.
 #include "equation/Equation.h"
+#include "tests/equation/AcceptedForm.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/robustness/FloatingPointState.h"
 
@@ -20,43 +21,6 @@
 #include <typeinfo>
 
 namespace {
-
-// The accepted form, read in the order its parts are written: the reference
-// for which texts are numbers, and the number as the C library writes it.
-struct Reading {
-    std::string cText;  // "-123.45e-6" for strtold
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::optional<Reading> Read(std::string_view text, char separator) {
-    Reading r;
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) r.cText += text[i++];
-    std::string integer, fraction;
-    bool separatorSeen = false;
-    while (i < text.size() && IsDigit(text[i])) integer += text[i++];
-    if (i < text.size() && text[i] == separator) {
-        separatorSeen = true;
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) fraction += text[i++];
-    }
-    if (integer.empty() && fraction.empty() && !separatorSeen) return std::nullopt;
-    long written = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-        // Exponent digits are taken while the exponent read so far is below 500.
-        while (i < text.size() && IsDigit(text[i]) && written < 500) written = written * 10 + (text[i++] - '0');
-        if (negative) written = -written;
-    }
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return std::nullopt;
-    r.cText += (integer.empty() ? "0" : integer) + "." + fraction + "0e" + std::to_string(written);
-    return r;
-}
 
 std::string Describe(char separator, std::string_view text) {
     return "separator " + fuzz::Escaped(std::string_view(&separator, 1)) + ", text " + fuzz::Escaped(text);
@@ -87,20 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto after = robustness::FloatingPointState::Current();
     fuzz::Check(after == before, input + ": environment " + before.Describe() + " became " + after.Describe());
 
-    const std::optional<Reading> reading = Read(text, separator);
-    if (!reading) {
+    // The reference for which texts are numbers, and the number as the C library writes it.
+    const std::optional<std::string> decimal = reference::DecimalOf(text, separator);
+    if (!decimal) {
         fuzz::Check(!parsed, input + ": not of the accepted form, yet read");
         return 0;
     }
-    const long double reference = fuzz::StrtoldC(reading->cText);
+    const long double reference = fuzz::StrtoldC(*decimal);
     if (!parsed) {
-        fuzz::Check(std::isinf(reference), input + ": refused, but the C library reads " + reading->cText);
+        fuzz::Check(std::isinf(reference), input + ": refused, but the C library reads " + *decimal);
         return 0;
     }
     const long double value = *parsed;
-    fuzz::Check(!std::isinf(reference), input + ": read, but the C library finds " + reading->cText + " too large");
+    fuzz::Check(!std::isinf(reference), input + ": read, but the C library finds " + *decimal + " too large");
     fuzz::Check(!std::isnan(value) && !std::isinf(value), input + ": not a finite value");
-    fuzz::Check(std::signbit(value) == (reading->cText[0] == '-'), input + ": wrong sign");
+    fuzz::Check(std::signbit(value) == ((*decimal)[0] == '-'), input + ": wrong sign");
 
     fuzz::Check(value == reference || value == std::nextafter(reference, INFINITY) ||
                     value == std::nextafter(reference, -INFINITY),
@@ -108,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     fuzz::ScientificC(reference, 21));
 
     const double stored = static_cast<double>(value);
-    const double expected = fuzz::StrtodC(reading->cText);
+    const double expected = fuzz::StrtodC(*decimal);
     fuzz::Check(stored == expected, input + ": stored as " + fuzz::ScientificC(stored, 17) +
                                         ", the correctly rounded double is " + fuzz::ScientificC(expected, 17));
     return 0;
