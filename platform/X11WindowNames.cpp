@@ -32,18 +32,6 @@ void Replace(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
                         static_cast<std::uint32_t>(value.size()), value.constData());
 }
 
-// The old-style text properties (WM_NAME, WM_ICON_NAME) are Latin-1 STRINGs
-// where the text allows; other texts go as UTF8_STRING, which the desktops
-// that show such names read.
-void ReplaceText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t utf8,
-                 const QString& text) {
-    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-    if (latin1)
-        Replace(connection, window, property, XCB_ATOM_STRING, text.toLatin1());
-    else
-        Replace(connection, window, property, utf8, text.toUtf8());
-}
-
 // The first of WM_CLASS's two strings, the instance name, as Qt set it.
 QByteArray InstanceName(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_get_property_cookie_t cookie =
@@ -59,6 +47,21 @@ QByteArray InstanceName(xcb_connection_t* connection, xcb_window_t window) {
     return instance;
 }
 
+// A name in both the forms X keeps it: the newer property (_NET_WM_NAME,
+// _NET_WM_ICON_NAME) in UTF-8, and the old-style one (WM_NAME, WM_ICON_NAME)
+// as a Latin-1 STRING where the name allows, else as UTF8_STRING, which the
+// desktops that show such names read.
+void ReplaceName(xcb_connection_t* connection, xcb_window_t window, const char* utf8Property,
+                 xcb_atom_t oldProperty, const QString& name) {
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    Replace(connection, window, Atom(connection, utf8Property), utf8, name.toUtf8());
+    const bool latin1 = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (latin1)
+        Replace(connection, window, oldProperty, XCB_ATOM_STRING, name.toLatin1());
+    else
+        Replace(connection, window, oldProperty, utf8, name.toUtf8());
+}
+
 }  // namespace
 
 void SetX11IconNameAndClass(QWidget& window, const QString& name) {
@@ -66,9 +69,7 @@ void SetX11IconNameAndClass(QWidget& window, const QString& name) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-    Replace(connection, id, Atom(connection, "_NET_WM_ICON_NAME"), utf8, name.toUtf8());
-    ReplaceText(connection, id, XCB_ATOM_WM_ICON_NAME, utf8, name);
+    ReplaceName(connection, id, "_NET_WM_ICON_NAME", XCB_ATOM_WM_ICON_NAME, name);
     // Encoded as Qt encodes the instance name beside it.
     const QByteArray wmClass = InstanceName(connection, id) + '\0' + name.toLocal8Bit() + '\0';
     Replace(connection, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, wmClass);
@@ -78,10 +79,7 @@ void SetX11IconNameAndClass(QWidget& window, const QString& name) {
 void SetX11Title(QWidget& window, const QString& title) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-    Replace(connection, id, Atom(connection, "_NET_WM_NAME"), utf8, title.toUtf8());
-    ReplaceText(connection, id, XCB_ATOM_WM_NAME, utf8, title);
+    ReplaceName(connection, static_cast<xcb_window_t>(window.winId()), "_NET_WM_NAME", XCB_ATOM_WM_NAME, title);
     xcb_flush(connection);
 }
 
