@@ -27,8 +27,6 @@ private:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(std::string_view text);
-    // The text that could not be read, whole.
-    const std::string& Text() const noexcept { return text_; }
     // The message with `open` and `close` around the quoted text, inside the
     // quotes: a display wraps a pasted text in bidirectional isolates there,
     // so that its own direction marks cannot reorder the words around it.

@@ -17,7 +17,6 @@ std::string EConvertError::MessageQuoting(std::string_view open, std::string_vie
     return NotAValidNumber(open, text_, close);
 }
 
-
 EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
 EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
 EOverflow::EOverflow() : EMathError("Floating point overflow") {}
