@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,16 +57,12 @@ QStringList PluginsNamed(const std::vector<HeldMessage>& messages, const QString
 }
 
 // The X display the xcb plugin tried, from its "could not connect to display
-// :99"; empty when it had none to try, or said nothing.
-QString XDisplayTried(const std::vector<HeldMessage>& messages, bool& said) {
+// :99": empty when it had none to try, nothing when it said nothing.
+std::optional<QString> XDisplayTried(const std::vector<HeldMessage>& messages) {
     static const QRegularExpression pattern(QStringLiteral("could not connect to display ?(.*)$"));
     for (const HeldMessage& m : messages)
-        if (const auto match = pattern.match(m.text); match.hasMatch()) {
-            said = true;
-            return match.captured(1).trimmed();
-        }
-    said = false;
-    return {};
+        if (const auto match = pattern.match(m.text); match.hasMatch()) return match.captured(1).trimmed();
+    return std::nullopt;
 }
 
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
@@ -75,14 +72,13 @@ QString Reason(const std::vector<HeldMessage>& messages) {
     const QString x = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     QStringList reasons;
-    bool xSaid = false;
-    const QString xTried = XDisplayTried(messages, xSaid);
+    const std::optional<QString> xTried = XDisplayTried(messages);
     bool onlyUnset = true;
     for (const QString& plugin : PluginsNamed(messages, QStringLiteral("Could not load the Qt platform plugin"))) {
-        if (plugin == QLatin1String("xcb") && xSaid && xTried.isEmpty()) {
+        if (plugin == QLatin1String("xcb") && xTried && xTried->isEmpty()) {
             reasons << QStringLiteral("DISPLAY is not set");
-        } else if (plugin == QLatin1String("xcb") && xSaid) {
-            reasons << QStringLiteral("cannot connect to the X display %1").arg(Quoted(xTried));
+        } else if (plugin == QLatin1String("xcb") && xTried) {
+            reasons << QStringLiteral("cannot connect to the X display %1").arg(Quoted(*xTried));
             onlyUnset = false;
         } else if (plugin.startsWith(QLatin1String("wayland")) && wayland.isEmpty()) {
             reasons << QStringLiteral("WAYLAND_DISPLAY is not set");
