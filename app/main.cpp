@@ -6,7 +6,6 @@
 #include "app/CommandLine.h"
 #include "app/NoDisplay.h"
 #include "platform/Application.h"
-#include "platform/ErrorBox.h"
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
 
@@ -15,8 +14,6 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdio>
-#include <exception>
-#include <memory>
 
 namespace {
 
@@ -51,22 +48,14 @@ int main(int argc, char** argv) {
     app::NoDisplayGuard noDisplay(programName);
     platform::TApplication application(argc, argv);
     noDisplay.Release();
-    application.SetIcon(ui::MainIcon());
+    QGuiApplication::setWindowIcon(ui::MainIcon());
     // Failure messages in full, also past a NUL that a pasted X text brings.
     application.SetFailureText(FailureMessage);
     // Wayland's app_id: the desktop entry's name, so that the task bar finds its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.eqsolver.EqSolver"));
 
-    std::unique_ptr<TForm1> form1;
-    try {
-        form1 = std::make_unique<TForm1>();
-    } catch (const std::exception& failure) {
-        // A description that does not fit the window's class: nothing to run.
-        std::fprintf(stderr, "%s: %s\n", argv[0] != nullptr ? argv[0] : "eqsolver", failure.what());
-        platform::ShowErrorBox(nullptr, application.Title(), QString::fromUtf8(failure.what()));
-        return 1;
-    }
-    application.SetMainForm(form1.get());
+    TForm1 form1;
+    application.SetMainForm(&form1);
 
     // Until the main form closes: by the Exit button, its close box or Alt+F4.
     application.Run();

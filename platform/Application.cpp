@@ -43,10 +43,6 @@ TApplication::~TApplication() {
 
 TApplication* TApplication::Instance() { return instance; }
 
-QIcon TApplication::Icon() const { return QApplication::windowIcon(); }
-
-void TApplication::SetIcon(const QIcon& icon) { QApplication::setWindowIcon(icon); }
-
 int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;
     // The task bar names the program by the application title, while the

@@ -2,7 +2,6 @@
 // event loop, and the handler that shows a failed command's message.
 #pragma once
 
-#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -34,8 +33,6 @@ public:
 
     QString Title() const { return title_; }
     void SetTitle(const QString& title) { title_ = title; }
-    QIcon Icon() const;
-    void SetIcon(const QIcon& icon);
 
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* form) { mainForm_ = form; }

@@ -1,5 +1,7 @@
 // A push button. Enter clicks it while it has the focus; the arrow keys move
-// the focus on to the next or previous control in the tab order.
+// the focus on to the next or previous control in the tab order. The form's
+// default button (QPushButton::isDefault) is clicked by Enter from a control
+// that is not a button.
 #pragma once
 
 #include "platform/Control.h"
@@ -11,18 +13,12 @@ namespace platform {
 
 class TButton : public QPushButton, public TControl {
 public:
-    static constexpr const char* ClassName = "TButton";
-
     explicit TButton(QWidget* parent);
 
     QWidget& Widget() override { return *this; }
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    // The form's default button is clicked by Enter from a control that is not a button.
-    bool Default() const { return isDefault(); }
-    void SetDefault(bool isDefault) { setDefault(isDefault); }
-
     TNotifyEvent OnClick;
 
 protected:

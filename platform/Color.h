@@ -1,10 +1,9 @@
-// A colour of the description: either fixed or one of the system palette's roles.
+// A control's colour: either fixed or one of the system palette's roles, which
+// follows the desktop's colour scheme.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
-#include <QString>
-#include <optional>
 #include <variant>
 
 namespace platform {
@@ -14,9 +13,6 @@ public:
     TColor() = default;
     TColor(QColor fixed) : value_(fixed) {}
     TColor(QPalette::ColorRole role) : value_(role) {}
-
-    // "#rrggbb" or "role:<QPalette::ColorRole name>", e.g. "role:WindowText".
-    static std::optional<TColor> Parse(const QString& text);
 
     QColor Resolve(const QPalette& palette) const;
     bool operator==(const TColor&) const = default;

@@ -3,7 +3,6 @@
 #include "platform/EditTextValidator.h"
 #include "platform/Form.h"
 #include "platform/KeyboardNavigation.h"
-#include "platform/TypedCharacters.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -17,6 +16,68 @@ namespace {
 constexpr int kBorderHeight = 1;
 constexpr int kBorderAllowance = 8 * kBorderHeight;
 constexpr int kUnlimitedLength = 32767;  // QLineEdit's own "no limit"
+
+// The one-byte characters a key-press handler sees that are not text.
+constexpr unsigned char kSelectAll = 1;  // Ctrl+A
+constexpr unsigned char kCopy = 3;       // Ctrl+C
+constexpr unsigned char kBackspace = 8;  // Backspace, Ctrl+H
+constexpr unsigned char kPaste = 22;     // Ctrl+V
+constexpr unsigned char kCut = 24;       // Ctrl+X
+constexpr unsigned char kUndo = 26;      // Ctrl+Z
+
+bool IsControlCode(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
+// The characters `event` types, in the handler's terms: Ctrl with a letter
+// A-Z gives the control codes 1-26 (Ctrl+H 8, as Backspace), Backspace gives
+// 8, and printable text gives its code points (which may lie beyond one
+// byte), also with Ctrl+Alt (AltGr on some systems). Keys that type nothing
+// (arrows, Delete, Insert, Home, End, Tab, Enter, Escape, function keys,
+// other Ctrl combinations, Alt and Meta combinations) give none.
+QList<char32_t> TypedCharacters(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (modifiers & Qt::MetaModifier) return {};
+    if (alt != ctrl) {
+        if (alt) return {};
+        // Decided by the key, not the text: platforms differ in what text, if
+        // any, they attach to Ctrl+letter.
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+            return {static_cast<char32_t>(event.key() - Qt::Key_A + 1)};
+        return {};
+    }
+    if (event.key() == Qt::Key_Backspace) return {kBackspace};
+    const QList<uint> codePoints = event.text().toUcs4();
+    QList<char32_t> typed;
+    for (const uint c : codePoints) {
+        if (IsControlCode(c)) return {};
+        typed.append(c);
+    }
+    return typed;
+}
+
+// The keys a classic edit field handled without a character: the arrows,
+// Home and End (Shift selects, Ctrl goes by words), Delete, and the clipboard
+// keys Shift+Delete (cut), Ctrl+Insert (copy) and Shift+Insert (paste).
+bool IsEditKeyWithoutCharacter(const QKeyEvent& event) {
+    // As QKeySequence matches: the keypad's keys are the same keys.
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
+        case Qt::Key_Delete:
+            return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+        case Qt::Key_Insert:
+            return modifiers == Qt::ShiftModifier || modifiers == Qt::ControlModifier;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -101,18 +162,35 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    for (const char32_t character : typed) TypeCharacter(character);
+    for (const char32_t character : typed) Type(character);
 }
 
 // The field does what the character the handler leaves means, not what
 // QLineEdit binds to the key that typed it: Ctrl+H deletes back as 8 does,
-// and a kept Ctrl+Shift+Z (26) undoes rather than redoes.
-void TEdit::TypeCharacter(char32_t character) {
+// and a kept Ctrl+Shift+Z (26) undoes rather than redoes. A read-only field
+// only selects and copies.
+void TEdit::Type(char32_t character) {
     if (character > 0xFF) return;  // no one-byte key stands for it
     char key = static_cast<char>(character);
     if (!DispatchEvent([&] { onKeyPress_(this, key); })) return;
-    if (key == '\0') return;
-    if (const auto replacement = KeyEventTyping(key)) QLineEdit::keyPressEvent(replacement.get());
+    const auto code = static_cast<unsigned char>(key);
+    if (code == kSelectAll) {
+        selectAll();
+    } else if (code == kCopy) {
+        copy();
+    } else if (isReadOnly() || code == '\0') {
+        return;
+    } else if (code == kBackspace) {
+        backspace();
+    } else if (code == kPaste) {
+        paste();
+    } else if (code == kCut) {
+        cut();
+    } else if (code == kUndo) {
+        undo();
+    } else if (!IsControlCode(code)) {
+        insert(QString(QChar(code)));
+    }
 }
 
 }  // namespace platform

@@ -16,8 +16,6 @@ namespace platform {
 
 class TEdit : public QLineEdit, public TControl {
 public:
-    static constexpr const char* ClassName = "TEdit";
-
     explicit TEdit(QWidget* parent);
 
     QWidget& Widget() override { return *this; }
@@ -28,13 +26,10 @@ public:
     // In UTF-16 units, as QLineEdit counts; 0: no limit.
     int MaxLength() const;
     void SetMaxLength(int length);
-    bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     // The caret position, or the start of the selection when there is one.
     int SelStart() const;
     // Places the caret (no selection), limited to the text's length.
     void SetSelStart(int position);
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     const TKeyPressEvent& OnKeyPress() const { return onKeyPress_; }
     void SetOnKeyPress(TKeyPressEvent handler);
@@ -50,7 +45,7 @@ protected:
 
 private:
     int AutoHeight() const;
-    void TypeCharacter(char32_t character);
+    void Type(char32_t character);
 
     TKeyPressEvent onKeyPress_;
 };

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-// Families the window's description names, with the free fonts that have
+// Families the window names, with the free fonts that have
 // their shapes and the Cyrillic letters the texts need, and the Debian
 // packages that bring those.
 struct Substitute {

@@ -1,5 +1,5 @@
-// A font as the description gives it: a family name, a height in pixels, bold
-// or regular, and a colour.
+// A control's font: a family name, a height in pixels, bold or regular, and a
+// colour.
 #pragma once
 
 #include "platform/Color.h"

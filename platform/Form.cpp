@@ -1,6 +1,5 @@
 #include "platform/Form.h"
 
-#include "platform/AccessibleLabels.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
@@ -102,7 +101,7 @@ void TForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
 
 TButton* TForm::DefaultButton() const {
     for (TControl* control : Controls())
-        if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && button->Default()) return button;
+        if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && button->isDefault()) return button;
     return nullptr;
 }
 
@@ -163,7 +162,6 @@ void TForm::Loaded() {
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
-    LinkLabelsToControls(Controls());
     KeepInsideScreen();
 }
 

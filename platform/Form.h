@@ -24,13 +24,19 @@ class TControl;
 
 class TForm : public QWidget {
 public:
-    static constexpr const char* ClassName = "TForm";
-
     explicit TForm(ScreenMetrics metrics = ScreenMetrics::OfPrimaryScreen());
     ~TForm() override;
 
     // The widget the controls are children of.
     QWidget* Canvas() const { return canvas_; }
+    // A new control on the canvas, named `name`; controls are created in the
+    // order they are painted in.
+    template <class Control>
+    Control* CreateControl(const QString& name) {
+        auto* control = new Control(canvas_);
+        control->setObjectName(name);
+        return control;
+    }
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
 
@@ -63,12 +69,9 @@ public:
     // The controls that take part in the tab order, sorted by it.
     std::vector<TControl*> TabOrderList() const;
 
-    void Close() { close(); }
-
-    // Called once the description has been applied: fits the layout to the
-    // screen density and to the text height of this machine's font, then
-    // names each edit field and picture after its label (AccessibleLabels.h),
-    // and keeps the window inside the screen.
+    // Called once the controls exist: fits the layout to the screen density
+    // and to the text height of this machine's font, and keeps the window
+    // inside the screen.
     void Loaded();
 
 protected:

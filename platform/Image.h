@@ -13,8 +13,6 @@ namespace platform {
 
 class TImage : public QWidget, public TControl {
 public:
-    static constexpr const char* ClassName = "TImage";
-
     explicit TImage(QWidget* parent);
 
     QWidget& Widget() override { return *this; }

@@ -5,15 +5,17 @@
 
 namespace platform {
 
-void TJPEGImage::LoadFromResource(const QString& path) {
+std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Cannot open the picture '%1'").arg(path).toStdString());
+    auto picture = std::make_unique<TJPEGImage>();
     try {
-        LoadFromBytes(file.readAll());
+        picture->LoadFromBytes(file.readAll());
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what())).toStdString());
     }
+    return picture;
 }
 
 void TJPEGImage::LoadFromBytes(const QByteArray& bytes) {

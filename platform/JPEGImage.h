@@ -4,15 +4,14 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 namespace platform {
 
 class TJPEGImage {
 public:
-    static constexpr const char* ClassName = "TJPEGImage";
-
     // Throws std::runtime_error naming `path` when it is missing or not a JPEG image.
-    void LoadFromResource(const QString& path);
+    static std::unique_ptr<TJPEGImage> FromResource(const QString& path);
     // Throws std::runtime_error when `bytes` are not a JPEG image.
     void LoadFromBytes(const QByteArray& bytes);
 

@@ -31,18 +31,12 @@ void TLabel::ApplyLabelledName() {
     if (labelled_ != nullptr) labelled_->setAccessibleName(caption_);
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    AdjustSize();
-}
-
 void TLabel::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
     AdjustSize();
 }
 
 void TLabel::AdjustSize() {
-    if (!autoSize_) return;
     const QFontMetrics metrics(font());
     // An empty caption still measures as one blank, so the label keeps a
     // line's height and a place on the form.

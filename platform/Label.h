@@ -1,5 +1,5 @@
-// A caption painted on the form; it takes no focus and, with AutoSize, fits
-// its size to its text, growing to the right.
+// A caption painted on the form; it takes no focus and fits its size to its
+// text, growing to the right.
 #pragma once
 
 #include "platform/Control.h"
@@ -11,8 +11,6 @@ namespace platform {
 
 class TLabel : public QLabel, public TControl {
 public:
-    static constexpr const char* ClassName = "TLabel";
-
     explicit TLabel(QWidget* parent);
 
     QWidget& Widget() override { return *this; }
@@ -22,8 +20,6 @@ public:
     // The control this label names for assistive technology (an edit field
     // or a picture beside it): its accessible name follows the caption.
     void SetLabelledControl(TControl* control);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize);
 
     void SetBounds(int left, int top, int width, int height) override;
 
@@ -37,7 +33,6 @@ private:
 
     QString caption_;
     QPointer<QWidget> labelled_;
-    bool autoSize_ = true;
 };
 
 }  // namespace platform

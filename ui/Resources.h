@@ -1,11 +1,12 @@
-// The window's compiled-in resources: its description, the picture and the icon.
+// The window's compiled-in resources: the picture and the icon.
 #pragma once
 
 #include <QIcon>
+#include <QString>
 
 namespace ui {
 
-inline constexpr const char* kForm1Description = ":/ui/Unit1.json";
+inline constexpr const char* kFormulaPicture = ":/ui/formula.jpg";
 // With its suffix, Qt picks the PNG reader by the name; without one it would
 // look the file up in the system's MIME database (some 0.5 ms and 0.8 MB).
 inline constexpr const char* kMainIcon = ":/ui/MAINICON.png";
@@ -16,11 +17,7 @@ inline constexpr const char* kFormulaDescription =
     "Формула: кубический корень из дроби, в числителе которой (x − 0.5) в степени 1/2, "
     "а в знаменателе квадратный корень из произведения (x − x/2) на (x + x/2) в кубе.";
 
-// Registers the resources of this library with Qt: a static library's
-// resources are not linked in until something calls for them.
-void LoadResources();
-
 // The program's icon MAINICON.
-QIcon MainIcon();
+inline QIcon MainIcon() { return QIcon(QString::fromLatin1(kMainIcon)); }
 
 }  // namespace ui

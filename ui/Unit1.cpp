@@ -2,17 +2,26 @@
 
 #include "equation/Equation.h"
 #include "platform/Application.h"
-#include "platform/DescriptionReader.h"
 #include "platform/Locale.h"
 #include "ui/Resources.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <type_traits>
 
 namespace {
 
 using platform::TControl;
+
+const QColor kRed(0xFF, 0x00, 0x00);
+
+// The controls' font: the window's family, bold, `height` as the window's
+// font gives it (negative: the characters' height in pixels).
+platform::TFont BoldFont(int height, platform::TColor color = QPalette::WindowText) {
+    return {.Height = height, .Bold = true, .Color = color};
+}
 
 // By length, not up to a NUL: a pasted text may hold one.
 QString FromUtf8(std::string_view text) {
@@ -47,37 +56,105 @@ std::string OneBytePerCharacter(const QString& text) {
 
 }  // namespace
 
+// Creates the control that `field` holds, on the form, named after the field:
+// each name is written once, and the compiler checks it.
+#define CREATE_CONTROL(field) field = CreateControl<std::remove_pointer_t<decltype(field)>>(QStringLiteral(#field))
+
 TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
-    ui::LoadResources();
-    platform::ReadDescriptionResource(*this, Members(), ui::kForm1Description);
+    setObjectName(QStringLiteral("Form1"));
+    SetBounds(367, 154, 313, 489);
+    SetCaption(QStringLiteral("Задание №2"));
+    SetColor(QPalette::Button);
+    SetFont({.Height = -11});
+    SetPixelsPerInch(96);
+    SetTextHeight(13);
+    SetBorderIcons(/*systemMenu=*/true, /*minimize=*/true, /*maximize=*/true);
+
+    // In creation order: the labels and the picture are painted in it.
+    CREATE_CONTROL(Label1);
+    Label1->SetBounds(82, 255, 26, 24);
+    Label1->SetCaption(QStringLiteral("\u0425="));  // Cyrillic Ha
+    Label1->SetFont(BoldFont(-19));
+
+    CREATE_CONTROL(Label2);
+    Label2->SetBounds(19, 348, 69, 24);
+    Label2->SetCaption(QStringLiteral("Ответ:"));
+    Label2->SetFont(BoldFont(-19));
+
+    // Where the zero notice appears; empty until then.
+    CREATE_CONTROL(Label3);
+    Label3->SetBounds(48, 225, 6, 20);
+    Label3->SetFont(BoldFont(-16, kRed));
+
+    CREATE_CONTROL(Image1);
+    Image1->SetBounds(16, 48, 281, 169);
+    Image1->SetPicture(platform::TJPEGImage::FromResource(QString::fromLatin1(ui::kFormulaPicture)));
     Image1->setAccessibleDescription(QString::fromUtf8(ui::kFormulaDescription));
+
+    CREATE_CONTROL(Label4);
+    Label4->SetBounds(12, 10, 284, 20);
+    Label4->SetCaption(QStringLiteral("Решение следующего уравнения:"));
+    Label4->SetFont(BoldFont(-16));
+
+    CREATE_CONTROL(Edit1);
+    Edit1->SetBounds(117, 251, 65, 32);
+    Edit1->SetFont(BoldFont(-19));
+    Edit1->SetMaxLength(5);
+    Edit1->SetHint(QStringLiteral("Кол-во вводимых символов ограничено пятью!"));
+    Edit1->SetShowHint(true);
+    Edit1->SetTabOrder(0);
+    Edit1->SetOnKeyPress(std::bind_front(&TForm1::Edit1KeyPress, this));
+
+    CREATE_CONTROL(Button1);
+    Button1->SetBounds(48, 297, 217, 33);
+    Button1->SetCaption(QStringLiteral("Решить"));
+    Button1->SetFont(BoldFont(-19));
+    Button1->setDefault(true);
+    Button1->SetHint(QStringLiteral("Решить уравнение!"));
+    Button1->SetShowHint(true);
+    Button1->SetTabOrder(1);
+    Button1->OnClick = std::bind_front(&TForm1::Button1Click, this);
+
+    CREATE_CONTROL(Edit2);
+    Edit2->SetBounds(96, 345, 193, 32);
+    Edit2->SetFont(BoldFont(-19));
+    Edit2->setReadOnly(true);
+    Edit2->SetTabOrder(2);
+
+    CREATE_CONTROL(Button2);
+    Button2->SetBounds(108, 393, 113, 49);
+    Button2->SetCaption(QStringLiteral("ВЫХОД"));
+    Button2->SetFont(BoldFont(-19));
+    Button2->SetHint(QStringLiteral("Закрыть программу!"));
+    Button2->SetShowHint(true);
+    Button2->SetTabOrder(3);
+    Button2->OnClick = std::bind_front(&TForm1::Button2Click, this);
+
+    CREATE_CONTROL(Button3);
+    Button3->SetBounds(201, 250, 41, 33);
+    Button3->SetCaption(QStringLiteral("X"));  // Latin X
+    Button3->SetFont(BoldFont(-19, kRed));
+    Button3->SetHint(QStringLiteral("Обнулить значение \u0425"));  // ends in Cyrillic Ha
+    Button3->SetShowHint(true);
+    Button3->SetTabOrder(4);
+    Button3->OnClick = std::bind_front(&TForm1::Button3Click, this);
+
+    // What a screen reader calls each field and the picture: the text beside or above it.
+    Label1->SetLabelledControl(Edit1);
+    Label2->SetLabelledControl(Edit2);
+    Label4->SetLabelledControl(Image1);
+
+    Loaded();
 }
 
-const platform::PublishedMembers& TForm1::Members() {
-    static const platform::PublishedMembers members = platform::PublishedMembers(QStringLiteral("TForm1"))
-                                                          .Field(QStringLiteral("Edit1"), &TForm1::Edit1)
-                                                          .Field(QStringLiteral("Label1"), &TForm1::Label1)
-                                                          .Field(QStringLiteral("Button1"), &TForm1::Button1)
-                                                          .Field(QStringLiteral("Label2"), &TForm1::Label2)
-                                                          .Field(QStringLiteral("Edit2"), &TForm1::Edit2)
-                                                          .Field(QStringLiteral("Button2"), &TForm1::Button2)
-                                                          .Field(QStringLiteral("Button3"), &TForm1::Button3)
-                                                          .Field(QStringLiteral("Label3"), &TForm1::Label3)
-                                                          .Field(QStringLiteral("Image1"), &TForm1::Image1)
-                                                          .Field(QStringLiteral("Label4"), &TForm1::Label4)
-                                                          .Handler(QStringLiteral("Button1Click"), &TForm1::Button1Click)
-                                                          .Handler(QStringLiteral("Button2Click"), &TForm1::Button2Click)
-                                                          .Handler(QStringLiteral("Edit1KeyPress"), &TForm1::Edit1KeyPress)
-                                                          .Handler(QStringLiteral("Button3Click"), &TForm1::Button3Click);
-    return members;
-}
+#undef CREATE_CONTROL
 
 void TForm1::Button1Click(TControl* /*Sender*/) {
     Form1SolveView view(*this);
     equation::Solve(view, platform::LocaleDecimalSeparator());
 }
 
-void TForm1::Button2Click(TControl* /*Sender*/) { Close(); }
+void TForm1::Button2Click(TControl* /*Sender*/) { close(); }
 
 void TForm1::Edit1KeyPress(TControl* Sender, char& Key) {
     const auto* edit = dynamic_cast<const platform::TEdit*>(Sender);
@@ -89,7 +166,7 @@ void TForm1::Edit1KeyPress(TControl* Sender, char& Key) {
 void TForm1::Button3Click(TControl* /*Sender*/) {
     // In this order: the focus arrives while the old text is still there.
     Label3->SetCaption(QString());
-    Edit1->SetFocus();
+    Edit1->setFocus();
     Edit1->SetText(QString());
     Edit1->SetSelStart(1);
 }

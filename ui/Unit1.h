@@ -1,6 +1,5 @@
 // The main window: the X field, the Solve, Clear X and Exit buttons, the
-// answer field and the picture of the equation. Its layout is the description
-// Unit1.json, read when the window is created.
+// answer field and the picture of the equation. The constructor builds it.
 #pragma once
 
 #include "platform/Button.h"
@@ -8,7 +7,6 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/PublishedMembers.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QString>
@@ -16,12 +14,9 @@
 
 class TForm1 : public platform::TForm {
 public:
-    // Throws platform::DescriptionError when the description does not fit
-    // this class. `metrics` is the screen the layout is fitted to.
+    // Creates the controls and fits the layout to `metrics`, the screen it
+    // is shown on.
     explicit TForm1(platform::ScreenMetrics metrics = platform::ScreenMetrics::OfPrimaryScreen());
-
-    // The fields and handlers the description may name.
-    static const platform::PublishedMembers& Members();
 
     platform::TEdit* Edit1 = nullptr;
     platform::TLabel* Label1 = nullptr;

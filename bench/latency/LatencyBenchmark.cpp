@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
 
     // As the program itself starts (app/main.cpp).
     platform::TApplication application(argc, argv);
-    application.SetIcon(ui::MainIcon());
+    QGuiApplication::setWindowIcon(ui::MainIcon());
     TForm1 form;
     application.SetMainForm(&form);
     form.show();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program installed into a fresh prefix runs on its own: it solves and
 # ends as it should, and on the way it opens no file of the source or build
-# tree -- its description, picture and icon travel inside the binary.
+# tree -- its picture and icon travel inside the binary.
 #
 # Usage: installed_program.sh <build dir> <source dir>
 set -uo pipefail

@@ -1,4 +1,4 @@
-// The main window as built from its description, against the window's
+// The main window as its constructor builds it, against the window's
 // layout tables: every control's class, place, size, text, font, colour,
 // hint and keyboard properties, the window itself, and the picture.
 #include "platform/Button.h"
@@ -145,11 +145,11 @@ private slots:
         QCOMPARE(item->TabOrder().value_or(kNone), expected.tabOrder);
         QCOMPARE(control->focusPolicy() == Qt::NoFocus, expected.tabOrder == kNone);
         if (edit) {
-            QCOMPARE(edit->ReadOnly(), expected.readOnly);
+            QCOMPARE(edit->isReadOnly(), expected.readOnly);
             QCOMPARE(edit->MaxLength(), expected.maxLength);
             QVERIFY(edit->hasFrame());
         }
-        if (button) QCOMPARE(button->Default(), expected.isDefault);
+        if (button) QCOMPARE(button->isDefault(), expected.isDefault);
     }
 
     void noticeLabelGrowsToTheRight() {

@@ -1,4 +1,4 @@
-// The main window as a Wayland client: built from its description, shown and
+// The main window as a Wayland client: built, shown and
 // exposed by the compositor, X typed and solved, and the program ended by its
 // Exit button with exit code 0. run_under_weston.sh provides the compositor.
 #include "platform/Application.h"
