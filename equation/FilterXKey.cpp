@@ -8,7 +8,9 @@ namespace equation {
 namespace {
 
 constexpr char kBackspace = 8;
-constexpr std::uint8_t kMaxDigitsAfterComma = 2;  // F: more than this many after the comma refuse a digit
+// A digit typed after the comma is refused once more than this many
+// characters follow the comma: the fraction holds at most three digits.
+constexpr std::uint8_t kFractionOpenWhileAtMost = 2;
 
 // The field holds at most five characters, so a byte is exact; a longer text
 // (never seen) saturates instead of wrapping round.
@@ -19,10 +21,14 @@ std::uint8_t ToByte(std::size_t n) {
 }  // namespace
 
 char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
-    const std::uint8_t length = ToByte(text.size());                                    // L
+    // The text's length before the key goes in.
+    const std::uint8_t length = ToByte(text.size());
+    // Where the first comma stands, counted from 1; 0 when there is none.
     const std::size_t comma = text.find(',');
-    const std::uint8_t commaPosition = comma == std::string_view::npos ? 0 : ToByte(comma + 1);  // P, 1-based
-    const std::uint8_t caret = selStart;                                                // S
+    const std::uint8_t commaPosition = comma == std::string_view::npos ? 0 : ToByte(comma + 1);
+    // The caret, or the start of the selection: typing over a selection is
+    // judged as typing at its start.
+    const std::uint8_t caret = selStart;
 
     if (key == kBackspace) return key;
     if (key == ',' || key == '.') {
@@ -31,7 +37,7 @@ char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
     }
     if (key >= '0' && key <= '9') {
         const bool afterComma = commaPosition != 0 && commaPosition <= caret;
-        const bool fractionFull = length - commaPosition > kMaxDigitsAfterComma;
+        const bool fractionFull = length - commaPosition > kFractionOpenWhileAtMost;
         return afterComma && fractionFull ? '\0' : key;
     }
     return '\0';  // letters, signs, spaces and control codes such as Ctrl+C/V/X/Z
