@@ -24,6 +24,11 @@ int TControl::Height() const { return Widget().height(); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     Widget().setGeometry(left, top, std::max(0, width), std::max(0, height));
+    SizeToContents();
+}
+
+void TControl::SizeToContents() {
+    if (const TForm* form = Form(); form == nullptr || !form->Loading()) AdjustSize();
 }
 
 void TControl::SetFont(const TFont& font) {
@@ -34,7 +39,7 @@ void TControl::SetFont(const TFont& font) {
     // Roles name the system colours, not whatever this control was given before.
     palette.setColor(TextRole(), font.Color.Resolve(QApplication::palette(&widget)));
     widget.setPalette(palette);
-    FontChanged();
+    SizeToContents();
 }
 
 void TControl::SetHint(const QString& hint) {

@@ -26,8 +26,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    // Controls that size themselves (labels, edit fields) correct the size.
-    virtual void SetBounds(int left, int top, int width, int height);
+    // Controls that size themselves (labels, edit fields) then correct the size.
+    void SetBounds(int left, int top, int width, int height);
 
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
@@ -47,11 +47,16 @@ public:
     // Multiplies the four edges and the font height by numerator/denominator.
     void ScaleBy(int numerator, int denominator);
 
+    // Fits a control that sizes itself (a label to its caption, an edit
+    // field's height to its font) to its text and font.
+    virtual void AdjustSize() {}
+
 protected:
     // The palette role the font colour paints.
     virtual QPalette::ColorRole TextRole() const = 0;
-    // Called after the font changed, for controls that follow their font.
-    virtual void FontChanged() {}
+    // AdjustSize, unless the form is still being built and sizes every
+    // control once it is complete.
+    void SizeToContents();
 
 private:
     void ApplyHint();

@@ -113,13 +113,7 @@ void TEdit::SetOnKeyPress(TKeyPressEvent handler) {
     setAttribute(Qt::WA_InputMethodEnabled, !onKeyPress_);
 }
 
-int TEdit::AutoHeight() const { return QFontMetrics(font()).height() + kBorderAllowance; }
-
-void TEdit::SetBounds(int left, int top, int width, int /*height*/) {
-    TControl::SetBounds(left, top, width, AutoHeight());
-}
-
-void TEdit::FontChanged() { resize(width(), AutoHeight()); }
+void TEdit::AdjustSize() { resize(width(), QFontMetrics(font()).height() + kBorderAllowance); }
 
 // With a handler, a key reaches QLineEdit only as the characters it types,
 // after the handler, or when it is one of the keys a classic edit field knew

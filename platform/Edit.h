@@ -35,16 +35,14 @@ public:
     void SetOnKeyPress(TKeyPressEvent handler);
 
     // The height is always the font's line height plus the borders.
-    void SetBounds(int left, int top, int width, int height) override;
+    void AdjustSize() override;
 
 protected:
     QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-    void FontChanged() override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int AutoHeight() const;
     void Type(char32_t character);
 
     TKeyPressEvent onKeyPress_;

@@ -161,6 +161,8 @@ void TForm::Loaded() {
     const int textHeight = metrics_.TextHeight(font_.ToQFont());
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
+    loading_ = false;
+    for (TControl* control : Controls()) control->AdjustSize();
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();
 }

@@ -30,13 +30,17 @@ public:
     // The widget the controls are children of.
     QWidget* Canvas() const { return canvas_; }
     // A new control on the canvas, named `name`; controls are created in the
-    // order they are painted in.
+    // order they are painted in. Until Loaded(), controls that size
+    // themselves wait, so that each measures its text once, at the font it is
+    // shown in.
     template <class Control>
     Control* CreateControl(const QString& name) {
+        loading_ = true;
         auto* control = new Control(canvas_);
         control->setObjectName(name);
         return control;
     }
+    bool Loading() const { return loading_; }
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
 
@@ -70,8 +74,8 @@ public:
     std::vector<TControl*> TabOrderList() const;
 
     // Called once the controls exist: fits the layout to the screen density
-    // and to the text height of this machine's font, and keeps the window
-    // inside the screen.
+    // and to the text height of this machine's font, sizes the controls that
+    // size themselves, and keeps the window inside the screen.
     void Loaded();
 
 protected:
@@ -101,6 +105,7 @@ private:
     int textHeight_ = 13;
     bool showHint_ = false;
     bool activated_ = false;
+    bool loading_ = false;
 };
 
 }  // namespace platform

@@ -18,7 +18,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     setText(caption);
-    AdjustSize();
+    SizeToContents();
     ApplyLabelledName();
 }
 
@@ -31,18 +31,12 @@ void TLabel::ApplyLabelledName() {
     if (labelled_ != nullptr) labelled_->setAccessibleName(caption_);
 }
 
-void TLabel::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
-    AdjustSize();
-}
-
 void TLabel::AdjustSize() {
     const QFontMetrics metrics(font());
     // An empty caption still measures as one blank, so the label keeps a
     // line's height and a place on the form.
     const QString measured = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
     const int width = std::max(metrics.horizontalAdvance(measured), metrics.boundingRect(measured).right() + 1);
-    // Left and top stay: the label grows to the right and downwards.
     resize(width, metrics.height());
 }
 

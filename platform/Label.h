@@ -21,14 +21,13 @@ public:
     // or a picture beside it): its accessible name follows the caption.
     void SetLabelledControl(TControl* control);
 
-    void SetBounds(int left, int top, int width, int height) override;
+    // Left and top stay: the label grows to the right and downwards.
+    void AdjustSize() override;
 
 protected:
     QPalette::ColorRole TextRole() const override { return QPalette::WindowText; }
-    void FontChanged() override { AdjustSize(); }
 
 private:
-    void AdjustSize();
     void ApplyLabelledName();
 
     QString caption_;
