@@ -24,22 +24,33 @@ int TControl::Height() const { return Widget().height(); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     Widget().setGeometry(left, top, std::max(0, width), std::max(0, height));
-    SizeToContents();
+    if (!FormLoading()) AdjustSize();
 }
 
-void TControl::SizeToContents() {
-    if (const TForm* form = Form(); form == nullptr || !form->Loading()) AdjustSize();
+bool TControl::FormLoading() const {
+    const TForm* form = Form();
+    return form != nullptr && form->Loading();
 }
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
+    if (FormLoading()) return;
+    ApplyFont();
+    AdjustSize();
+}
+
+void TControl::Loaded() {
+    ApplyFont();
+    AdjustSize();
+}
+
+void TControl::ApplyFont() {
     QWidget& widget = Widget();
-    widget.setFont(font.ToQFont());
+    widget.setFont(font_.ToQFont());
     QPalette palette = widget.palette();
     // Roles name the system colours, not whatever this control was given before.
-    palette.setColor(TextRole(), font.Color.Resolve(QApplication::palette(&widget)));
+    palette.setColor(TextRole(), font_.Color.Resolve(QApplication::palette(&widget)));
     widget.setPalette(palette);
-    SizeToContents();
 }
 
 void TControl::SetHint(const QString& hint) {

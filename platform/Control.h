@@ -51,15 +51,20 @@ public:
     // field's height to its font) to its text and font.
     virtual void AdjustSize() {}
 
+    // Called by the form once it is complete: the font, scaled by then, is
+    // applied and the control sized, once.
+    void Loaded();
+
 protected:
     // The palette role the font colour paints.
     virtual QPalette::ColorRole TextRole() const = 0;
-    // AdjustSize, unless the form is still being built and sizes every
-    // control once it is complete.
-    void SizeToContents();
+    // Whether the form is still being built (TForm::CreateControl): fonts
+    // and sizes then wait for Loaded().
+    bool FormLoading() const;
 
 private:
     void ApplyHint();
+    void ApplyFont();
 
     TFont font_;
     QString hint_;

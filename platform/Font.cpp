@@ -57,7 +57,7 @@ QString ResolveFontFamily(const QString& name) {
     if (!QFontDatabase::hasFamily(name)) {
         for (const Substitute& substitute : kSubstitutes) {
             if (name.compare(QLatin1String(substitute.described), Qt::CaseInsensitive) != 0) continue;
-            if (QFontDatabase::hasFamily(QLatin1String(substitute.family)))
+            if (QFontDatabase::families().contains(QLatin1String(substitute.family), Qt::CaseInsensitive))
                 family = QLatin1String(substitute.family);
             else if (fontsKnown)
                 ReportMissing(substitute);

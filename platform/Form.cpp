@@ -162,7 +162,7 @@ void TForm::Loaded() {
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     loading_ = false;
-    for (TControl* control : Controls()) control->AdjustSize();
+    for (TControl* control : Controls()) control->Loaded();
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();
 }

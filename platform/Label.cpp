@@ -18,7 +18,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     setText(caption);
-    SizeToContents();
+    if (!FormLoading()) AdjustSize();
     ApplyLabelledName();
 }
 
