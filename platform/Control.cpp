@@ -15,8 +15,6 @@ constexpr int kHintDurationMs = 2500;
 
 }  // namespace
 
-QString TControl::Name() const { return Widget().objectName(); }
-
 int TControl::Left() const { return Widget().x(); }
 int TControl::Top() const { return Widget().y(); }
 int TControl::Width() const { return Widget().width(); }

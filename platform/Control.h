@@ -20,7 +20,6 @@ public:
 
     virtual QWidget& Widget() = 0;
     const QWidget& Widget() const { return const_cast<TControl*>(this)->Widget(); }
-    QString Name() const;
 
     int Left() const;
     int Top() const;

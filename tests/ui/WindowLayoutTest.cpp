@@ -88,7 +88,7 @@ private slots:
                                                    form_->Image1, form_->Label4};
         const QStringList names = {"Edit1", "Label1", "Button1", "Label2", "Edit2",
                                    "Button2", "Button3", "Label3", "Image1", "Label4"};
-        for (qsizetype i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->Name(), names[i]);
+        for (qsizetype i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->Widget().objectName(), names[i]);
     }
 
     void controls_data() {
