@@ -40,6 +40,8 @@ void TControl::SetFont(const TFont& font) {
 void TControl::Loaded() {
     ApplyFont();
     AdjustSize();
+    // A control without a hint keeps Qt's empty tool-tip and description.
+    if (showHint_ || !hint_.isEmpty()) ApplyHint();
 }
 
 void TControl::ApplyFont() {
@@ -53,12 +55,12 @@ void TControl::ApplyFont() {
 
 void TControl::SetHint(const QString& hint) {
     hint_ = hint;
-    ApplyHint();
+    if (!FormLoading()) ApplyHint();
 }
 
 void TControl::SetShowHint(bool show) {
     showHint_ = show;
-    ApplyHint();
+    if (!FormLoading()) ApplyHint();
 }
 
 void TControl::ApplyHint() {

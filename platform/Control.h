@@ -50,8 +50,8 @@ public:
     // field's height to its font) to its text and font.
     virtual void AdjustSize() {}
 
-    // Called by the form once it is complete: the font, scaled by then, is
-    // applied and the control sized, once.
+    // Called by the form once it is complete: the font, scaled by then, and
+    // the hint are applied and the control sized, once each.
     void Loaded();
 
 protected:
