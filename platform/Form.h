@@ -1,9 +1,8 @@
 // A top-level window whose controls sit at fixed client coordinates on a
 // canvas inside a scroll area: resizing the window moves no control, and a
-// window made smaller than its contents scrolls. Width and Height are the
-// outer size, frame included; Left and Top the frame's position. The form also
-// does what dialogs do elsewhere: the default button, the tab order and the
-// first focus.
+// window made smaller than its contents scrolls. Its bounds are the frame's
+// position and the outer size, frame included. The form also does what
+// dialogs do elsewhere: the default button, the tab order and the first focus.
 #pragma once
 
 #include "platform/Color.h"
@@ -44,10 +43,7 @@ public:
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
 
-    int Left() const { return frameGeometry().x(); }
-    int Top() const { return frameGeometry().y(); }
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    // The frame's position and the outer size (QWidget::frameGeometry reads them).
     void SetBounds(int left, int top, int width, int height);
 
     QString Caption() const { return caption_; }
