@@ -1,28 +1,13 @@
-# What the packaging tests share: reporting, a temporary folder removed on
-# exit, and the files an installation must hold (installed_files.txt, paths
-# below the prefix, sorted).
+# What the packaging tests share: the shared shell library
+# (tests/support/shell/core.sh: reporting, clean-up with on_exit), a private
+# temporary folder, $tmp, gone on exit, and the files an installation must
+# hold (installed_files.txt, paths below the prefix, sorted).
 
-readonly PACKAGING_SKIP=77  # the tests' SKIP_RETURN_CODE in ctest
 packaging_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-test_name=$(basename "${0%.sh}")
+source "$packaging_dir/../support/shell/core.sh"
 
-log() { printf '[%s] %s\n' "$test_name" "$*" >&2; }
-fail() { log "FAIL: $*"; exit 1; }
-skip() { log "SKIP: $*"; exit "$PACKAGING_SKIP"; }
-
-# A private temporary folder, $tmp, gone on exit; more clean-up can be added
-# with on_exit.
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/eqsolver-packaging.XXXXXX") || { log "cannot make a temporary folder"; exit 1; }
-exit_steps=()
-on_exit() { exit_steps+=("$1"); }
-packaging_teardown() {
-  local rc=$? i
-  for ((i = ${#exit_steps[@]} - 1; i >= 0; i--)); do eval "${exit_steps[i]}"; done
-  rm -rf "$tmp"
-  exit "$rc"
-}
-trap packaging_teardown EXIT
-trap 'exit 130' INT TERM
+make_tmp packaging || { log "cannot make a temporary folder"; exit 1; }
+clean_up_on_exit
 
 expected_files() { sort "$packaging_dir/installed_files.txt"; }
 
@@ -49,7 +34,7 @@ run_smoke() {
   bash "$packaging_dir/smoke.sh" "$@"
   local rc=$?
   [ $rc -eq 0 ] && return 0
-  [ $rc -eq "$PACKAGING_SKIP" ] && skip "the smoke test could not run here (see above)"
+  [ $rc -eq "$SKIP_CODE" ] && skip "the smoke test could not run here (see above)"
   fail "the smoke test failed against $1"
 }
 

@@ -7,47 +7,31 @@
 # Exits with the command's exit code, or 77 (the tests' SKIP_RETURN_CODE)
 # when weston cannot start here, saying why.
 set -uo pipefail
+source "$(dirname "$0")/../support/shell/core.sh"
 
-readonly SKIP=77
 readonly TIMEOUT=${WAYLAND_TEST_TIMEOUT:-15}
 
-log() { printf '[wayland] %s\n' "$*" >&2; }
 [ $# -gt 0 ] || { log "usage: $0 COMMAND [ARGS...]"; exit 2; }
-command -v weston >/dev/null 2>&1 || { log "SKIP: weston is not installed (./dev installs it)"; exit $SKIP; }
+need_tools weston
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/eqsolver-wayland.XXXXXX") || { log "cannot make a temporary folder"; exit 1; }
-weston_pid=
-cleanup() {
-  local rc=$?
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null
-    wait "$weston_pid" 2>/dev/null
-  fi
-  rm -rf "$tmp"
-  exit "$rc"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+make_tmp wayland || { log "cannot make a temporary folder"; exit 1; }
+clean_up_on_exit
 
 # Wayland insists on a runtime folder only its user can enter; a private
 # config folder keeps a developer's weston.ini out of the test.
-mkdir -p "$tmp/runtime" "$tmp/config"
-chmod 700 "$tmp/runtime"
-export XDG_RUNTIME_DIR=$tmp/runtime XDG_CONFIG_HOME=$tmp/config
+use_private_folders "$tmp" || { log "cannot make the private folders in $tmp"; exit 1; }
 socket=eqsolver-test-$$-$RANDOM
 
 weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$tmp/weston.log" 2>&1 &
 weston_pid=$!
+started "$weston_pid"
 
-deadline=$((SECONDS + TIMEOUT))
-until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do
-  if ! kill -0 "$weston_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-    log "SKIP: weston could not start in this environment; its last words:"
-    tail -5 "$tmp/weston.log" | sed 's/^/    /' >&2
-    exit $SKIP
-  fi
-  sleep 0.05
-done
+weston_listens() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
+if ! wait_until "$TIMEOUT" weston_listens || [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
+  log "weston could not start in this environment; its last words:"
+  tail -5 "$tmp/weston.log" | sed 's/^/    /' >&2
+  skip "no compositor to run the test under"
+fi
 log "weston runs headless on $socket"
 
 # The client sees Wayland only: no X server to fall back to.

@@ -1,0 +1,87 @@
+# What the shell scripts of the tests and benchmarks share: reporting under
+# the script's name, a private temporary folder, the clean-up of whatever a
+# script started, and bounded waiting. Sourced by the end-to-end library
+# (tests/e2e/lib.sh), the packaging tests (tests/packaging/common.sh), the
+# Wayland runner and the benchmarks' display (bench/lib/display.sh).
+
+# Sourced once; a second time changes nothing.
+[ -z "${shell_core_loaded:-}" ] || return 0
+shell_core_loaded=1
+
+SKIP_CODE=77  # the tests' SKIP_RETURN_CODE in ctest
+
+script_name=$(basename "${0%.sh}")
+tmp=          # make_tmp's folder
+exit_steps=() # what clean_up runs, the last added first
+
+log() { printf '[%s] %s\n' "$script_name" "$*" >&2; }
+
+# fail MESSAGE: says what went wrong and ends the script with exit code 1.
+# A script with more to show (a program's output) defines
+# show_failure_details.
+fail() {
+  log "FAIL: $*"
+  if declare -F show_failure_details >/dev/null; then show_failure_details; fi
+  exit 1
+}
+
+skip() { log "SKIP: $*"; exit "$SKIP_CODE"; }
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (./dev installs it)"
+  done
+}
+
+# make_tmp KIND: $tmp, a new private folder eqsolver-KIND.* that clean_up
+# removes; 1 when none can be made.
+make_tmp() { tmp=$(mktemp -d "${TMPDIR:-/tmp}/eqsolver-$1.XXXXXX") || { tmp=; return 1; }; }
+
+# use_private_folders DIR: the XDG configuration, cache and runtime folders
+# below DIR, so that what a window manager, a compositor, Qt or a session
+# bus writes there is the run's own, and a developer's settings stay out.
+use_private_folders() {
+  mkdir -p "$1/config" "$1/cache" "$1/runtime" && chmod 700 "$1/runtime" || return 1
+  export XDG_CONFIG_HOME=$1/config XDG_CACHE_HOME=$1/cache XDG_RUNTIME_DIR=$1/runtime
+}
+
+# on_exit COMMAND: clean_up runs COMMAND (through eval); how it ends does
+# not stop the clean-up.
+on_exit() { exit_steps+=("$1"); }
+
+# started PID: clean_up stops PID.
+started() { on_exit "stop_process $1"; }
+stop_process() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; return 0; }
+
+clean_up() {
+  local i
+  for ((i = ${#exit_steps[@]} - 1; i >= 0; i--)); do eval "${exit_steps[i]}" || true; done
+  exit_steps=()
+  if [ -n "$tmp" ]; then rm -rf "$tmp"; fi
+  tmp=
+}
+
+# clean_up_on_exit: clean_up however the script ends, keeping its exit code.
+clean_up_on_exit() {
+  trap 'clean_up_and_exit' EXIT
+  trap 'exit 130' INT TERM
+}
+clean_up_and_exit() {
+  local rc=$?
+  clean_up
+  exit "$rc"
+}
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds; 1 on timeout.
+wait_until() {
+  local deadline=$(($(now_us) + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "$(now_us)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# EPOCHREALTIME's separator follows LC_NUMERIC, so drop either.
+now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
