@@ -34,28 +34,84 @@ struct Interval {
     double high = 0;
 };
 
-// The percentile bootstrap interval, at `confidence` (0.95 for 95 %), for
-// statistic(a) / statistic(b), where a and b are independent samples (two
-// programs' timings): both are resampled with replacement `resamples` times,
-// and the interval holds the middle `confidence` of the resampled ratios.
-// It assumes nothing of the timings' distribution, which has a long tail.
+// The percentile bootstrap interval, at `confidence` (0.95 for 95 %), of a
+// figure of rounds of runs, where each round ran every program once (so that
+// programs run in the same round saw the same machine): the rounds are
+// resampled with replacement `resamples` times, `statistic` is computed on
+// each resample (a list of round numbers, with repeats), and the interval
+// holds the middle `confidence` of the results. It assumes nothing of the
+// timings' distribution, which has a long tail.
 template <class Statistic>
-Interval BootstrapRatioInterval(const std::vector<double>& a, const std::vector<double>& b, Statistic statistic,
-                                double confidence, int resamples, std::mt19937_64& random) {
-    if (a.empty() || b.empty() || resamples < 1) return {};
-    std::uniform_int_distribution<std::size_t> pickA(0, a.size() - 1);
-    std::uniform_int_distribution<std::size_t> pickB(0, b.size() - 1);
-    std::vector<double> resampledA(a.size());
-    std::vector<double> resampledB(b.size());
-    std::vector<double> ratios;
-    ratios.reserve(static_cast<std::size_t>(resamples));
+Interval BootstrapOverRounds(std::size_t rounds, Statistic statistic, double confidence, int resamples,
+                             std::mt19937_64& random) {
+    if (rounds == 0 || resamples < 1) return {};
+    std::uniform_int_distribution<std::size_t> pick(0, rounds - 1);
+    std::vector<std::size_t> resample(rounds);
+    std::vector<double> results;
+    results.reserve(static_cast<std::size_t>(resamples));
     for (int i = 0; i < resamples; ++i) {
-        for (double& x : resampledA) x = a[pickA(random)];
-        for (double& x : resampledB) x = b[pickB(random)];
-        ratios.push_back(statistic(resampledA) / statistic(resampledB));
+        for (std::size_t& round : resample) round = pick(random);
+        results.push_back(statistic(resample));
     }
     const double tail = (1 - confidence) / 2 * 100;
-    return {Percentile(ratios, tail), Percentile(ratios, 100 - tail)};
+    return {Percentile(results, tail), Percentile(results, 100 - tail)};
+}
+
+// What one program's figure is against a floor's, from the rounds in which
+// both ran: each round gives the ratio of the two runs, and the ratio
+// reported is the median of those ratios (for the median), or the ratio of
+// the two programs' percentiles (for another percentile), with its 95 %
+// bootstrap interval over the rounds. `ours` and `floor` hold one value a
+// round, NaN where that round's run failed.
+struct Comparison {
+    double ours = 0;    // the program's percentile over its runs
+    double floor = 0;   // the floor's
+    double ratio = 0;
+    Interval interval;
+    std::size_t rounds = 0;  // rounds in which both ran
+};
+
+inline Comparison Compare(const std::vector<double>& ours, const std::vector<double>& floor, double percentile,
+                          std::mt19937_64& random) {
+    std::vector<double> a;
+    std::vector<double> b;
+    for (std::size_t i = 0; i < std::min(ours.size(), floor.size()); ++i)
+        if (std::isfinite(ours[i]) && std::isfinite(floor[i]) && floor[i] != 0) {
+            a.push_back(ours[i]);
+            b.push_back(floor[i]);
+        }
+    const auto finite = [](const std::vector<double>& values) {
+        std::vector<double> kept;
+        for (double value : values)
+            if (std::isfinite(value)) kept.push_back(value);
+        return kept;
+    };
+    const auto figure = [percentile](const std::vector<double>& values) {
+        return percentile == 50 ? Median(values) : Percentile(values, percentile);
+    };
+    Comparison result;
+    result.ours = figure(finite(ours));
+    result.floor = figure(finite(floor));
+    result.rounds = a.size();
+    const auto statistic = [&](const std::vector<std::size_t>& rounds) {
+        std::vector<double> x;
+        std::vector<double> y;
+        for (std::size_t round : rounds) {
+            x.push_back(a[round]);
+            y.push_back(b[round]);
+        }
+        if (percentile == 50) {
+            for (std::size_t i = 0; i < x.size(); ++i) x[i] /= y[i];
+            return Median(x);
+        }
+        return Percentile(x, percentile) / Percentile(y, percentile);
+    };
+    if (a.empty()) return result;
+    std::vector<std::size_t> all(a.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    result.ratio = statistic(all);
+    result.interval = BootstrapOverRounds(a.size(), statistic, 0.95, 2000, random);
+    return result;
 }
 
 }  // namespace bench

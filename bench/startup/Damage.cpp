@@ -1,8 +1,8 @@
 #include "Damage.h"
 
+#include "ExtensionRequest.h"
+
 #include <cstdlib>
-#include <sys/uio.h>
-#include <xcb/xcbext.h>
 
 namespace bench {
 namespace {
@@ -34,17 +34,6 @@ struct CreateRequest {
 };
 static_assert(sizeof(CreateRequest) == 16);
 
-// Sends one request whose whole body is `body`; xcb needs two spare iovecs
-// in front of the data for its own header.
-template <class Body>
-unsigned int Send(xcb_connection_t* connection, Body& body, std::uint8_t opcode, bool isVoid) {
-    const xcb_protocol_request_t request = {1, &damageExtension, opcode, static_cast<std::uint8_t>(isVoid)};
-    iovec parts[3] = {};
-    parts[2].iov_base = &body;
-    parts[2].iov_len = sizeof(body);
-    return xcb_send_request(connection, isVoid ? 0 : XCB_REQUEST_CHECKED, parts + 2, &request);
-}
-
 }  // namespace
 
 Damage::Damage(xcb_connection_t* connection) : connection_(connection) {
@@ -52,7 +41,7 @@ Damage::Damage(xcb_connection_t* connection) : connection_(connection) {
     if (extension == nullptr || !extension->present) return;
     // The server refuses every other Damage request until the version is agreed.
     QueryVersionRequest query = {0, kQueryVersion, 0, 1, 1};
-    const unsigned int sequence = Send(connection, query, kQueryVersion, false);
+    const unsigned int sequence = SendExtensionRequest(connection, damageExtension, query, kQueryVersion, true);
     xcb_generic_error_t* error = nullptr;
     void* reply = xcb_wait_for_reply(connection, sequence, &error);
     present_ = reply != nullptr;
@@ -63,7 +52,7 @@ Damage::Damage(xcb_connection_t* connection) : connection_(connection) {
 
 void Damage::ReportEveryRectangle(xcb_drawable_t drawable) {
     CreateRequest create = {0, kCreate, 0, xcb_generate_id(connection_), drawable, kReportRawRectangles, {}};
-    Send(connection_, create, kCreate, true);
+    SendExtensionRequest(connection_, damageExtension, create, kCreate, false);
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // The few requests of the X Damage extension the start-up benchmark needs,
-// sent over xcb by hand: Debian's libxcb-damage development files are not
-// among the packages the build installs, and two requests do not justify one.
+// sent over xcb by hand (ExtensionRequest.h): Debian's libxcb-damage
+// development files are not among the packages the build installs, and two
+// requests do not justify one.
 #pragma once
 
 #include <cstdint>

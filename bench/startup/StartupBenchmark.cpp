@@ -1,14 +1,19 @@
-// Start-up and memory of a program beside a floor program, measured from
-// outside on the X display: for each run, the time from just before the exec
-// to the program's window becoming viewable, and to the window painted (every
-// pixel of it drawn by the program); then, once the window has sat for a
-// while, the program's peak resident set (VmHWM). The two programs run one
+// Start-up and memory of a program beside a floor program, and beside them
+// any number of peers (other programs of the desktop, for scale), measured
+// from outside on the X display: for each run, the time from just before the
+// exec to the program's window becoming viewable, and to the window painted
+// (every pixel of it drawn by the program); then, once the window has sat
+// for a while, the program's peak resident set (VmHWM). The programs run one
 // at a time, in rounds of one run each, in an order shuffled afresh every
-// round, so that both see the same machine and neither always follows the
-// other. Each ratio comes with its 95 % bootstrap confidence interval.
-// bench/run compares the figures with their targets.
+// round, so that all see the same machine and none always follows another.
+// Each program's figure is compared with the floor's round by round: the
+// ratio is the median of the rounds' ratios, with its 95 % bootstrap
+// confidence interval over the rounds. bench/run compares the figures with
+// their targets.
 //
-//   bench_startup [options] NAME=PROGRAM NAME=PROGRAM
+//   bench_startup [options] NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]
+//     the first program is the one measured, the second its floor, any
+//     further ones peers; PROGRAM is a path, or a name looked up in PATH
 //     --runs N         measured runs of each program (40)
 //     --warmup N       unmeasured runs of each first, to fill the page cache (3)
 //     --settle-ms N    how long each window sits before its memory is read (400)
@@ -23,6 +28,7 @@
 #include "WindowWatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +41,7 @@
 
 namespace {
 
+// One value a measured round, NaN where the round's run failed.
 struct Program {
     std::string name;
     std::string path;
@@ -43,6 +50,8 @@ struct Program {
     std::vector<double> firstPaintMs;
     std::vector<double> peakResidentKiB;
 };
+
+constexpr double kMissing = std::nan("");
 
 struct Options {
     int runs = 40;
@@ -61,7 +70,8 @@ struct Options {
     std::fprintf(stderr,
                  "bench_startup: %s\n"
                  "usage: bench_startup [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N] [--seed N]\n"
-                 "                     [--csv FILE] [--figures FILE] [--keep-output] [--trace] NAME=PROGRAM NAME=PROGRAM\n",
+                 "                     [--csv FILE] [--figures FILE] [--keep-output] [--trace]\n"
+                 "                     NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]\n",
                  problem.c_str());
     std::exit(2);
 }
@@ -94,14 +104,9 @@ Options ParseOptions(int argc, char** argv) {
             options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}, {}});
         else Usage("unknown argument " + std::string(arg));
     }
-    if (options.programs.size() != 2) Usage("name two programs: the one measured, then its floor");
+    if (options.programs.size() < 2) Usage("name two programs at least: the one measured, then its floor, then any peers");
     if (options.runs < 1) Usage("--runs must be at least 1");
     return options;
-}
-
-void PrintRow(const char* what, const char* unit, double first, double second, bench::Interval interval) {
-    std::printf("  %-26s %10.1f %-3s %10.1f %-3s %7.3f  [%.3f, %.3f]\n", what, first, unit, second, unit,
-                first / second, interval.low, interval.high);
 }
 
 }  // namespace
@@ -119,7 +124,11 @@ int main(int argc, char** argv) {
         int failures = 0;
         std::mt19937_64 random(options.seed);
         std::vector<Program*> order;
-        for (Program& program : options.programs) order.push_back(&program);
+        for (Program& program : options.programs) {
+            order.push_back(&program);
+            for (auto* samples : {&program.shownMs, &program.firstDrawingMs, &program.firstPaintMs, &program.peakResidentKiB})
+                samples->assign(static_cast<std::size_t>(options.runs), kMissing);
+        }
         for (int run = -options.warmup; run < options.runs; ++run) {
             std::shuffle(order.begin(), order.end(), random);
             for (Program* next : order) {
@@ -131,17 +140,18 @@ int main(int argc, char** argv) {
                     watch.Stop();
                     std::fprintf(stderr, "bench_startup: %s: %s\n", program.name.c_str(), start.failure.c_str());
                     if (++failures > 3) return 1;
-                    continue;  // that program gets one run fewer
+                    continue;  // that round has no run of this program
                 }
                 watch.Pump(std::chrono::milliseconds(options.settleMs));
                 const auto memory = bench::ReadMemoryStatus(start.pid);
                 const long changed = watch.PixelsChangedSinceFirstPaint();
                 watch.Stop();
                 if (run < 0) continue;
-                program.shownMs.push_back(start.shownMs);
-                program.firstDrawingMs.push_back(start.firstDrawingMs);
-                program.firstPaintMs.push_back(start.firstPaintMs);
-                if (memory) program.peakResidentKiB.push_back(static_cast<double>(memory->peakResidentKiB));
+                const auto round = static_cast<std::size_t>(run);
+                program.shownMs[round] = start.shownMs;
+                program.firstDrawingMs[round] = start.firstDrawingMs;
+                program.firstPaintMs[round] = start.firstPaintMs;
+                if (memory) program.peakResidentKiB[round] = static_cast<double>(memory->peakResidentKiB);
                 if (csv.is_open())
                     csv << run << ',' << program.name << ',' << start.shownMs << ',' << start.firstDrawingMs << ',' << start.firstPaintMs << ','
                         << (memory ? memory->peakResidentKiB : -1) << ',' << (memory ? memory->residentKiB : -1)
@@ -149,13 +159,11 @@ int main(int argc, char** argv) {
             }
         }
 
-        const Program& ours = options.programs[0];
-        const Program& floor = options.programs[1];
-        std::printf("start-up: %zu and %zu runs in a shuffled order (seed %llu), after %d warm-up runs of each\n",
-                    ours.shownMs.size(), floor.shownMs.size(), static_cast<unsigned long long>(options.seed),
-                    options.warmup);
-        std::printf("  %-26s %14s %14s %7s  %s\n", "", ours.name.c_str(), floor.name.c_str(), "ratio",
-                    "95 % interval");
+        const std::vector<Program>& programs = options.programs;
+        const Program& floor = programs[1];
+        std::printf("start-up: %d rounds of one run of each of %zu programs, in a shuffled order (seed %llu), after %d "
+                    "warm-up rounds\n",
+                    options.runs, programs.size(), static_cast<unsigned long long>(options.seed), options.warmup);
         struct Figure {
             const char* key;
             const char* label;
@@ -172,21 +180,50 @@ int main(int argc, char** argv) {
         };
         std::ofstream out;
         if (!options.figuresPath.empty()) out.open(options.figuresPath);
-        for (const Figure& figure : figures) {
-            const auto statisticOf = [&](const std::vector<double>& samples) {
-                return figure.percentile == 50 ? bench::Median(samples) : bench::Percentile(samples, figure.percentile);
-            };
-            const double first = statisticOf(ours.*figure.samples);
-            const double second = statisticOf(floor.*figure.samples);
-            const bench::Interval interval = bench::BootstrapRatioInterval(
-                ours.*figure.samples, floor.*figure.samples, statisticOf, 0.95, 2000, random);
-            PrintRow(figure.label, figure.unit, first, second, interval);
-            if (out.is_open())
-                out << figure.key << ".ours " << first << '\n'
-                    << figure.key << ".floor " << second << '\n'
-                    << figure.key << ".ratio " << first / second << '\n'
-                    << figure.key << ".ratio_low " << interval.low << '\n'
-                    << figure.key << ".ratio_high " << interval.high << '\n';
+        out.precision(10);
+
+        // Each program's own figures, then each against the floor.
+        std::printf("  %-26s", "");
+        for (const Program& program : programs) std::printf(" %14s", program.name.c_str());
+        std::printf("\n");
+        std::vector<std::vector<bench::Comparison>> compared(std::size(figures));
+        for (std::size_t f = 0; f < std::size(figures); ++f) {
+            const Figure& figure = figures[f];
+            std::printf("  %-26s", figure.label);
+            for (const Program& program : programs) {
+                const bench::Comparison comparison =
+                    bench::Compare(program.*figure.samples, floor.*figure.samples, figure.percentile, random);
+                compared[f].push_back(comparison);
+                std::printf(" %10.1f %-3s", comparison.ours, figure.unit);
+            }
+            std::printf("\n");
+        }
+        std::printf("  ratio to %s (95 %% interval over the rounds):\n", floor.name.c_str());
+        for (std::size_t f = 0; f < std::size(figures); ++f) {
+            const Figure& figure = figures[f];
+            std::printf("  %-26s", figure.label);
+            for (std::size_t p = 0; p < programs.size(); ++p) {
+                if (p == 1) continue;
+                const bench::Comparison& c = compared[f][p];
+                std::printf("  %s %.3f [%.3f, %.3f]", programs[p].name.c_str(), c.ratio, c.interval.low, c.interval.high);
+            }
+            std::printf("\n");
+            if (!out.is_open()) continue;
+            const bench::Comparison& ours = compared[f][0];
+            out << figure.key << ".ours " << ours.ours << '\n'
+                << figure.key << ".floor " << ours.floor << '\n'
+                << figure.key << ".ratio " << ours.ratio << '\n'
+                << figure.key << ".ratio_low " << ours.interval.low << '\n'
+                << figure.key << ".ratio_high " << ours.interval.high << '\n'
+                << figure.key << ".rounds " << ours.rounds << '\n';
+            for (std::size_t p = 0; p < programs.size(); ++p) {
+                const bench::Comparison& c = compared[f][p];
+                out << figure.key << '.' << programs[p].name << ' ' << c.ours << '\n';
+                if (p == 1) continue;
+                out << figure.key << '.' << programs[p].name << ".ratio " << c.ratio << '\n'
+                    << figure.key << '.' << programs[p].name << ".ratio_low " << c.interval.low << '\n'
+                    << figure.key << '.' << programs[p].name << ".ratio_high " << c.interval.high << '\n';
+            }
         }
         return 0;
     } catch (const std::exception& failure) {

@@ -46,6 +46,7 @@ WindowWatch::WindowWatch() {
 
     damage_.emplace(connection_);
     if (!damage_->Present()) throw std::runtime_error("the X server has no Damage extension");
+    owner_.emplace(connection_);
 
     const char pidName[] = "_NET_WM_PID";
     auto atom = Own(xcb_intern_atom_reply(
@@ -84,7 +85,7 @@ WindowWatch::Start WindowWatch::Run(const std::vector<std::string>& command, std
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
     execAt_ = Clock::now();
-    const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         pid_ = -1;
@@ -160,6 +161,7 @@ void WindowWatch::Handle(const xcb_generic_event_t& event, Clock::time_point at)
     if (type == damage_->NotifyEventType()) {
         const auto& damaged = reinterpret_cast<const DamageNotifyEvent&>(event);
         if (damaged.drawable == window_) Trace(at, "drawn", window_, &damaged.area);
+        if (damaged.drawable == window_ && paintedAt_ && drawingListener_) drawingListener_(damaged.area, at);
         if (damaged.drawable != window_ || !shownAt_ || paintedAt_) return;
         if (!firstDrawnAt_) firstDrawnAt_ = at;
         coverage_.Resize(damaged.geometry.width, damaged.geometry.height);
@@ -193,6 +195,7 @@ void WindowWatch::Track(xcb_window_t window) {
 }
 
 bool WindowWatch::BelongsToProgram(xcb_window_t window) {
+    if (const std::optional<pid_t> owner = owner_->ProcessOf(window)) return *owner == pid_;
     auto reply = Own(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != 4) return false;
@@ -243,10 +246,21 @@ void WindowWatch::Pump(std::chrono::milliseconds duration) {
     while (WaitForEvents(until) || Clock::now() < until);
 }
 
-void WindowWatch::Stop() {
+bool WindowWatch::PumpUntil(const std::function<bool()>& done, Clock::time_point until) {
+    while (true) {
+        DrainEvents(true);
+        if (done()) return true;
+        const Clock::time_point now = Clock::now();
+        if (now >= until) return false;
+        // `done` may depend on the time alone.
+        WaitForEvents(std::min(until, now + std::chrono::milliseconds(1)));
+    }
+}
+
+void WindowWatch::Stop(std::chrono::milliseconds grace) {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    const Clock::time_point deadline = Clock::now() + grace;
     int status = 0;
     while (waitpid(pid_, &status, WNOHANG) == 0) {
         if (Clock::now() > deadline) {

@@ -2,7 +2,7 @@
 // first top-level window becomes viewable and the moment the program first
 // draws into it. A client of its own on the same X server: it sees every
 // top-level window created (SubstructureNotify on the root), takes the one
-// whose _NET_WM_PID is the started process, and learns of drawing through
+// the started process created (WindowOwner.h), and learns of drawing through
 // the Damage extension, which reports every rectangle drawn into the window.
 // The window counts as painted once every one of its pixels has been drawn
 // since it became viewable: a window's first drawing may cover only part of
@@ -11,9 +11,11 @@
 
 #include "Coverage.h"
 #include "Damage.h"
+#include "WindowOwner.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,33 +46,51 @@ public:
         std::string failure;      // empty on success
     };
 
-    // Starts `command` (its output goes to /dev/null unless `keepOutput`) and
-    // waits, at most `timeout`, until its window is shown and painted. The
-    // program keeps running; Stop ends it.
+    // Starts `command` (its output goes to /dev/null unless `keepOutput`; a
+    // program without a slash is looked up in PATH) and waits, at most
+    // `timeout`, until its window is shown and painted. The program keeps
+    // running; Stop ends it.
     Start Run(const std::vector<std::string>& command, std::chrono::milliseconds timeout, bool keepOutput);
 
     // Handles the display's events for `duration`, so that the program's
     // drawing goes on as it would with nobody watching.
     void Pump(std::chrono::milliseconds duration);
 
+    // Handles the display's events until `done` holds (true) or `until`
+    // passes (false); `done` is asked after every batch of events, and at
+    // least every millisecond.
+    bool PumpUntil(const std::function<bool()>& done, Clock::time_point until);
+
     // How many pixels of the watched window differ now from what the first
     // paint left there; -1 when its size changed since (so not comparable).
     long PixelsChangedSinceFirstPaint();
 
-    // Ends the started program (SIGTERM, then SIGKILL) and waits for it.
-    void Stop();
+    // Ends the started program: SIGTERM, and SIGKILL if it is still there
+    // after `grace`; waits for it.
+    void Stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
+
+    struct Image {
+        std::uint16_t width = 0;
+        std::uint16_t height = 0;
+        std::vector<std::uint32_t> pixels;  // rows of 0xRRGGBB
+    };
+    // The watched window's pixels now.
+    std::optional<Image> GrabWindow() { return Grab(window_); }
+
+    // Called with every rectangle the program draws into its window once
+    // the window has been painted, and the moment it was reported.
+    using DrawingListener = std::function<void(const xcb_rectangle_t&, Clock::time_point)>;
+    void SetDrawingListener(DrawingListener listener) { drawingListener_ = std::move(listener); }
+
+    xcb_connection_t* Connection() const { return connection_; }
+    // The started program's top-level window, once it has been shown.
+    xcb_window_t Window() const { return window_; }
 
     // Writes every window event of the program to stderr, with its time
     // since the exec: where its windows come from and what it draws when.
     void SetTrace(bool trace) { trace_ = trace; }
 
 private:
-    struct Image {
-        std::uint16_t width = 0;
-        std::uint16_t height = 0;
-        std::vector<std::uint32_t> pixels;
-    };
-
     void Handle(const xcb_generic_event_t& event, Clock::time_point at);
     void Track(xcb_window_t window);
     bool BelongsToProgram(xcb_window_t window);
@@ -87,7 +107,9 @@ private:
     xcb_window_t root_ = XCB_NONE;
     xcb_atom_t pidAtom_ = XCB_NONE;
     std::optional<Damage> damage_;
+    std::optional<WindowOwner> owner_;
     bool trace_ = false;
+    DrawingListener drawingListener_;
 
     // The current run.
     pid_t pid_ = -1;
