@@ -1,5 +1,6 @@
 #include "ProcessStatus.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +28,24 @@ std::optional<MemoryStatus> ReadMemoryStatus(pid_t pid) {
     // A zombie has no memory lines left.
     if (!sawPeak) return std::nullopt;
     return memory;
+}
+
+std::optional<std::chrono::nanoseconds> ReadCpuTime(pid_t pid) {
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error) return std::nullopt;
+    long long total = 0;
+    bool any = false;
+    for (const auto& task : tasks) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long ns = 0;
+        if (schedstat >> ns) {
+            total += ns;
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return std::chrono::nanoseconds(total);
 }
 
 }  // namespace bench

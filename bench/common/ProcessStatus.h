@@ -1,6 +1,8 @@
-// A process's memory figures from /proc/<pid>/status, in KiB.
+// A process's memory figures from /proc/<pid>/status, in KiB, and the CPU
+// time it has used.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <sys/types.h>
 
@@ -13,5 +15,10 @@ struct MemoryStatus {
 
 // Empty when the process is gone or its status cannot be read.
 std::optional<MemoryStatus> ReadMemoryStatus(pid_t pid);
+
+// The CPU time all threads of the process have run so far, from the
+// scheduler's own account (/proc/<pid>/task/*/schedstat, in nanoseconds,
+// unlike the clock ticks of /proc/<pid>/stat); empty when the process is gone.
+std::optional<std::chrono::nanoseconds> ReadCpuTime(pid_t pid);
 
 }  // namespace bench
