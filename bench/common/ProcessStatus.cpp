@@ -23,6 +23,12 @@ std::optional<MemoryStatus> ReadMemoryStatus(pid_t pid) {
             sawPeak = true;
         } else if (key == "VmRSS:") {
             memory.residentKiB = kib;
+        } else if (key == "RssAnon:") {
+            memory.anonymousKiB = kib;
+        } else if (key == "RssFile:") {
+            memory.fileKiB = kib;
+        } else if (key == "RssShmem:") {
+            memory.sharedKiB = kib;
         }
     }
     // A zombie has no memory lines left.

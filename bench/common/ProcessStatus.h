@@ -10,7 +10,10 @@ namespace bench {
 
 struct MemoryStatus {
     long peakResidentKiB = 0;  // VmHWM: the largest resident set so far
-    long residentKiB = 0;      // VmRSS: the resident set now
+    long residentKiB = 0;      // VmRSS: the resident set now, the sum of:
+    long anonymousKiB = 0;     //   RssAnon: the heap, stacks and other private memory
+    long fileKiB = 0;          //   RssFile: pages of mapped files (code, fonts, ...)
+    long sharedKiB = 0;        //   RssShmem: shared memory (the X server's MIT-SHM images)
 };
 
 // Empty when the process is gone or its status cannot be read.

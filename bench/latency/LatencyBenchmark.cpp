@@ -10,17 +10,10 @@
 //   bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
-#include "AnswerProbe.h"
-#include "platform/Application.h"
+#include "RealWindow.h"
 #include "platform/Locale.h"
-#include "ui/Resources.h"
-#include "ui/Unit1.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <clocale>
 #include <cstdio>
@@ -81,26 +74,6 @@ std::vector<QString> XTexts() {
     return texts;
 }
 
-// Waits, at most `seconds`, until `done` holds, running the event loop.
-template <class Condition>
-bool RunEventsUntil(Condition done, double seconds) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                          std::chrono::duration<double>(seconds));
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-// Runs the events already queued, and those they post in turn.
-void RunPendingEvents() {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
 double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -111,28 +84,12 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
 
     // As the program itself starts (app/main.cpp).
-    platform::TApplication application(argc, argv);
-    QGuiApplication::setWindowIcon(ui::MainIcon());
-    TForm1 form;
-    application.SetMainForm(&form);
-    form.show();
-
-    xcb_connection_t* x = nullptr;
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) x = x11->connection();
-    const auto roundTrip = [x] {
-        if (x != nullptr) std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
-    };
-
-    const bool ready = RunEventsUntil(
-        [&] { return form.windowHandle() != nullptr && form.windowHandle()->isExposed() && form.Edit1->hasFocus(); },
-        10);
-    if (!ready) {
+    bench::RealWindow window(argc, argv);
+    if (!window.WaitUntilReady(10)) {
         std::fprintf(stderr, "bench_latency: the window was not shown with the focus in the X field within 10 s\n");
         return 1;
     }
-    RunPendingEvents();
 
-    bench::AnswerProbe probe(form);
     const std::vector<QString> texts = XTexts();
     std::vector<double> solved;   // Enter to the answer written into Edit2
     std::vector<double> flushed;  // ... to the end of the update that painted it
@@ -145,27 +102,16 @@ int main(int argc, char** argv) {
 
     for (int i = -options.warmup; i < options.solves; ++i) {
         const QString& text = texts[static_cast<std::size_t>(i + options.warmup) % texts.size()];
-        form.Edit1->SetText(text);
-        RunPendingEvents();
-        roundTrip();
-
-        probe.Arm();
-        const Clock::time_point pressed = Clock::now();
-        QCoreApplication::postEvent(form.Edit1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
-                                                              QStringLiteral("\r")));
-        QCoreApplication::postEvent(form.Edit1, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
-                                                              QStringLiteral("\r")));
-        if (!RunEventsUntil([&] { return probe.Flushed(); }, 5)) {
+        const std::optional<bench::RealWindow::Moments> moments = window.Solve(text);
+        if (!moments) {
             std::fprintf(stderr, "bench_latency: X = %s: no repaint of the answer within 5 s (answer now \"%s\")\n",
-                         qPrintable(text), qPrintable(form.Edit2->Text()));
+                         qPrintable(text), qPrintable(window.Form().Edit2->Text()));
             return 1;
         }
-        roundTrip();
-        const Clock::time_point drawn = Clock::now();
         if (i < 0) continue;
-        solved.push_back(Milliseconds(pressed, *probe.AnswerSetAt()));
-        flushed.push_back(Milliseconds(pressed, *probe.FlushedAt()));
-        onScreen.push_back(Milliseconds(pressed, drawn));
+        solved.push_back(Milliseconds(moments->pressed, moments->answerSet));
+        flushed.push_back(Milliseconds(moments->pressed, moments->flushed));
+        onScreen.push_back(Milliseconds(moments->pressed, moments->drawn));
         if (csv.is_open())
             csv << i << ',' << text.toStdString() << ',' << solved.back() << ',' << flushed.back() << ','
                 << onScreen.back() << '\n';
@@ -183,7 +129,7 @@ int main(int argc, char** argv) {
     };
     row("the answer is written into Edit2", solved);
     row("the window update that painted it ends", flushed);
-    row(x != nullptr ? "the X server has drawn it (on screen)" : "(no X server: as above)", onScreen);
+    row(window.OnX() ? "the X server has drawn it (on screen)" : "(no X server: as above)", onScreen);
     if (const auto memory = bench::ReadMemoryStatus(getpid()))
         std::printf("  peak RSS (VmHWM) of this process after the solves: %ld KiB\n", memory->peakResidentKiB);
 
