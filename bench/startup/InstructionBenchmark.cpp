@@ -9,10 +9,10 @@
 // waits until the program has used no CPU time for a while (--quiet-ms),
 // and then ends it with SIGTERM, on which callgrind writes its count and
 // exits without running the program's own shutdown. What an idle Qt program
-// still does -- a text cursor blinking every half second -- costs some ten
-// thousand instructions each time, so a run's count varies by about that
-// much; the programs run in shuffled rounds, as in bench_startup, and the
-// medians are compared.
+// still does -- a text cursor blinking every half second -- costs about a
+// hundred thousand instructions each time (0.1 % of the start-up), so a
+// run's count varies by about that much; the programs run in shuffled
+// rounds, as in bench_startup, and the medians are compared.
 //
 //   bench_instructions [options] NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]
 //     the first program is the one measured, the second its floor, any
