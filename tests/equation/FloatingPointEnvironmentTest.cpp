@@ -4,45 +4,24 @@
 
 #include <cfenv>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
-#include <ostream>
 #include <vector>
 #include <string>
 
-#include "FakeSolveView.h"
 #include "equation/Equation.h"
+#include "tests/support/FakeSolveView.h"
+#include "tests/support/FloatingPointState.h"
 
 namespace {
 
-// The parts of the environment that are state: x87 control word, x87
-// exception flags and MXCSR. (fegetenv also returns the address of the last
-// x87 instruction, which every floating-point instruction changes.)
-struct Environment {
-    std::uint16_t control;
-    std::uint16_t flags;
-    std::uint32_t mxcsr;
-    bool operator==(const Environment&) const = default;
-};
-
-Environment Current() {
-    std::fenv_t env;
-    std::fegetenv(&env);
-    return {env.__control_word, static_cast<std::uint16_t>(env.__status_word & FE_ALL_EXCEPT), env.__mxcsr};
+// The parts of the environment that are state here: x87 control word, x87
+// exception flags and MXCSR.
+test_support::FloatingPointState Current() {
+    return test_support::FloatingPointState::Current().ControlsAndFlags();
 }
 
 void SetX87ControlWord(std::uint16_t word) {
     asm volatile("fldcw %0" : : "m"(word) : "memory");
-}
-
-std::string Show(const Environment& e) {
-    char text[64];
-    std::snprintf(text, sizeof text, "cw %04x flags %02x mxcsr %08x", e.control, e.flags, e.mxcsr);
-    return text;
-}
-
-void PrintTo(const Environment& e, std::ostream* out) {
-    *out << Show(e);
 }
 
 struct Call {
@@ -59,7 +38,7 @@ std::string Outcome(const std::function<std::string()>& f) {
 }
 
 std::string SolveText(const char* xText) {
-    FakeSolveView view;
+    test_support::FakeSolveView view;
     view.xText = xText;
     equation::Solve(view, ',');
     return view.answer;
@@ -98,12 +77,12 @@ protected:
         const std::vector<std::string> expected = DefaultResults();
         for (std::size_t i = 0; i < std::size(kCalls); ++i) {
             std::fesetenv(&odd);
-            const Environment before = Current();
+            const auto before = Current();
             const std::string result = Outcome(kCalls[i].run);
-            const Environment after = Current();
+            const auto after = Current();
             std::fesetenv(FE_DFL_ENV);
-            EXPECT_EQ(after, before) << setting << ", " << kCalls[i].name << ": " << Show(before) << " became "
-                                     << Show(after);
+            EXPECT_EQ(after, before) << setting << ", " << kCalls[i].name << ": " << before.Describe() << " became "
+                                     << after.Describe();
             EXPECT_EQ(result, expected[i]) << setting << ", " << kCalls[i].name;
         }
     }

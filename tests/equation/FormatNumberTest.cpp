@@ -6,7 +6,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iomanip>
 #include <limits>
 #include <random>
@@ -14,6 +13,7 @@
 
 #include "MpfrReference.h"
 #include "equation/Equation.h"
+#include "tests/support/BitPatterns.h"
 
 namespace {
 
@@ -75,12 +75,7 @@ struct Pattern {
     std::uint64_t significand;
     const char* what;
 
-    long double Value() const {
-        long double value = 0.0L;
-        std::memcpy(&value, &significand, sizeof significand);
-        std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, sizeof signAndExponent);
-        return value;
-    }
+    long double Value() const { return test_support::FromBits(significand, signAndExponent); }
 };
 
 void PrintTo(const Pattern& p, std::ostream* out) {

@@ -8,22 +8,27 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "AcceptedForm.h"
-#include "CLocale.h"
-#include "FakeSolveView.h"
 #include "MpfrReference.h"
 #include "equation/Equation.h"
+#include "tests/support/AcceptedForm.h"
+#include "tests/support/BitPatterns.h"
+#include "tests/support/CLocale.h"
+#include "tests/support/FakeSolveView.h"
+#include "tests/support/FloatingPointState.h"
 
 namespace {
 
 using equation::EConvertError;
 using equation::ParseNumber;
 using reference::DecimalOf;
+using test_support::BitsOf;
+using test_support::FakeSolveView;
+using test_support::ScopedProcessLocale;
+using test_support::StrtodInCLocale;
 
 struct Accepted {
     const char* text;
@@ -70,12 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"1,7976931348623157E308", ',', "1.7976931348623157e308"},
         Accepted{"4,9406564584124654E-324", ',', "4.9406564584124654e-324"}));
 
-std::uint64_t Bits(double d) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
-
 std::string Show(long double value) {
     char text[48];
     std::snprintf(text, sizeof text, "%.21Lg", value);
@@ -96,7 +95,7 @@ Reading Check(std::string_view text, long double value, const std::string& decim
     const reference::DecimalReading exact = reference::ReadDecimal(decimal);
     Reading r;
     const double stored = static_cast<double>(value);
-    r.storedWrongly = Bits(stored) != Bits(exact.asDouble);
+    r.storedWrongly = BitsOf(stored) != BitsOf(exact.asDouble);
     r.extendedWrongly = !reference::IsFaithful(value, exact);
     if (r.storedWrongly) r.how += "stored as " + Show(stored) + " instead of " + Show(exact.asDouble) + "; ";
     if (r.extendedWrongly)
@@ -321,28 +320,19 @@ TEST(ParseNumber, LeavesTheFloatingPointEnvironmentAsItWas) {
     // The C library's conversions, which read what the extended arithmetic
     // cannot, raise flags of their own (strtod's in SSE): none may reach the
     // caller, nor trap when the caller has unmasked the traps.
-    struct State {
-        unsigned short control, status;
-        unsigned int mxcsr;
-        bool operator==(const State&) const = default;
-    };
-    const auto current = [] {
-        std::fenv_t env;
-        std::fegetenv(&env);
-        return State{env.__control_word, static_cast<unsigned short>(env.__status_word & FE_ALL_EXCEPT), env.__mxcsr};
-    };
+    const auto current = [] { return test_support::FloatingPointState::Current().ControlsAndFlags(); };
     std::fenv_t saved;
     std::fegetenv(&saved);
     for (const bool trapping : {false, true}) {
         std::fesetenv(FE_DFL_ENV);
         if (trapping) feenableexcept(FE_ALL_EXCEPT);
         for (const char* text : {"1E126", "1E4932", "1E4999", "1E-4940", "1E-4960", "12,5", "x"}) {
-            const State before = current();
+            const auto before = current();
             try {
                 ParseNumber(text, ',');
             } catch (const EConvertError&) {
             }
-            const State after = current();
+            const auto after = current();
             EXPECT_TRUE(after == before) << text << (trapping ? " with traps unmasked" : "");
         }
     }

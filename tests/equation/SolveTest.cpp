@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "FakeSolveView.h"
 #include "equation/Equation.h"
+#include "tests/support/FakeSolveView.h"
 
 namespace {
 
+using test_support::FakeSolveView;
 using equation::kZeroNotice;
 using equation::Solve;
 

@@ -5,15 +5,15 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "CLocale.h"
-#include "FakeSolveView.h"
 #include "MpfrReference.h"
 #include "equation/Equation.h"
+#include "tests/support/BitPatterns.h"
+#include "tests/support/CLocale.h"
+#include "tests/support/FakeSolveView.h"
 
 namespace {
 
@@ -46,12 +46,6 @@ std::string FailureName(const equation::Exception& e) {
     return "equation::Exception";
 }
 
-std::uint64_t Bits(double d) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
-
 std::string Show(double d) {
     char buffer[32];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, d).ptr);
@@ -75,9 +69,9 @@ TEST(TypeableInput, EveryTextReadsCorrectlyAndSolvesAsTheReference) {
         std::string cText = text;
         for (char& c : cText)
             if (c == ',') c = '.';  // a lone "." reads as 0 there too
-        const double read = StrtodInCLocale(cText);
+        const double read = test_support::StrtodInCLocale(cText);
         const double parsed = static_cast<double>(equation::ParseNumber(text, ','));
-        if (Bits(parsed) != Bits(read))
+        if (test_support::BitsOf(parsed) != test_support::BitsOf(read))
             parsing.Add("'" + text + "': read " + Show(parsed) + ", correctly rounded " + Show(read));
 
         const double x = text == "0" ? 1.0 : read;  // Solve's zero rule
@@ -86,12 +80,12 @@ TEST(TypeableInput, EveryTextReadsCorrectlyAndSolvesAsTheReference) {
         const reference::Result want = reference::Evaluate(x);
         if (want.failure.empty()) {
             const double z = equation::EvaluateEquation(x);
-            if (Bits(z) != Bits(want.value))
+            if (test_support::BitsOf(z) != test_support::BitsOf(want.value))
                 evaluating.Add("'" + text + "': z differs in its last bits from the reference");
         }
 
         const std::string wanted = want.failure.empty() ? reference::Format(want.value, ',') : want.failure;
-        FakeSolveView view;
+        test_support::FakeSolveView view;
         view.xText = text;
         view.answer = "previous";
         std::string got;

@@ -13,7 +13,9 @@
 // - the caller's floating-point environment comes back unchanged.
 #include "equation/Equation.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/robustness/FloatingPointState.h"
+#include "tests/support/BitPatterns.h"
+#include "tests/support/CLocale.h"
+#include "tests/support/FloatingPointState.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,12 +34,7 @@ struct Pattern {
     bool IntegerBit() const { return (significand >> 63) != 0; }
     std::uint64_t Fraction() const { return significand & 0x7FFFFFFFFFFFFFFFull; }
 
-    long double Value() const {
-        long double value = 0.0L;
-        std::memcpy(&value, &significand, 8);
-        std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-        return value;
-    }
+    long double Value() const { return test_support::FromBits(significand, signAndExponent); }
     std::string Describe() const {
         char text[48];
         std::snprintf(text, sizeof text, "%04X:%016llX", signAndExponent,
@@ -110,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pattern.Describe() + " with separator " + fuzz::Escaped(std::string_view(&separator, 1));
 
     std::fesetenv(FE_DFL_ENV);  // the same start for every input
-    const auto before = robustness::FloatingPointState::Current();
+    const auto before = test_support::FloatingPointState::Current();
     const std::string text = equation::FormatNumber(pattern.Value(), separator);
-    const auto after = robustness::FloatingPointState::Current();
+    const auto after = test_support::FloatingPointState::Current();
     fuzz::Check(after == before, input + ": environment " + before.Describe() + " became " + after.Describe());
 
     // What the value is, by its encoding.
@@ -141,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Shown shown = FifteenDigits(magnitude);
     const std::string decimal = std::string(pattern.Negative() ? "-" : "") + shown.digits.substr(0, 1) + "." +
                                 shown.digits.substr(1) + "0e" + std::to_string(shown.exponent - 1);
-    const long double reference = fuzz::StrtoldC(decimal);
+    const long double reference = test_support::StrtoldInCLocale(decimal);
     if (std::fabs(reference) > DBL_MAX) return 0;
     long double read = 0.0L;
     try {
@@ -154,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lastDigitPower = shown.exponent - static_cast<int>(shown.digits.size());
     if (lastDigitPower >= -27 && lastDigitPower <= 27) {
         const double stored = static_cast<double>(read);
-        fuzz::Check(stored == fuzz::StrtodC(decimal),
+        fuzz::Check(stored == test_support::StrtodInCLocale(decimal),
                     input + ": " + fuzz::Escaped(text) + " read back as the double " + fuzz::ScientificC(stored, 17) +
                         ", not " + decimal);
     }

@@ -1,20 +1,12 @@
 #include "tests/fuzz/FuzzCheck.h"
 
-#include <clocale>
+#include "tests/support/CLocale.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
-#include <stdlib.h>
 
 namespace fuzz {
-namespace {
-
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
-}  // namespace
 
 std::string Escaped(std::string_view text) {
     std::string out = "\"";
@@ -37,12 +29,8 @@ void Fail(const std::string& what) {
     std::abort();
 }
 
-double StrtodC(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
-
-long double StrtoldC(const std::string& text) { return strtold_l(text.c_str(), nullptr, CLocale()); }
-
 std::string ScientificC(long double value, int digits) {
-    const locale_t previous = uselocale(CLocale());
+    const locale_t previous = uselocale(test_support::CLocale());
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
     uselocale(previous);

@@ -1,6 +1,7 @@
 // What the fuzz targets share: the entry point libFuzzer calls, a check that
 // stops the run with the failing input shown, and the C library's number
-// conversions in the "C" locale as the independent reference.
+// formatting in the "C" locale as the independent reference (its reading of
+// numbers is in tests/support/CLocale.h).
 #pragma once
 
 #include <cstddef>
@@ -21,10 +22,6 @@ std::string Escaped(std::string_view text);
 inline void Check(bool condition, const std::string& what) {
     if (!condition) Fail(what);
 }
-
-// strtod and strtold in the "C" locale, whatever the process's locale is.
-double StrtodC(const std::string& text);
-long double StrtoldC(const std::string& text);
 
 // %.*Le in the "C" locale: `digits` significant digits, correctly rounded.
 std::string ScientificC(long double value, int digits);

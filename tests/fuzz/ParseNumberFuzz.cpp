@@ -11,9 +11,10 @@
 //   strtold's value or one of its two neighbours;
 // - the caller's floating-point environment comes back unchanged.
 #include "equation/Equation.h"
-#include "tests/equation/AcceptedForm.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/robustness/FloatingPointState.h"
+#include "tests/support/AcceptedForm.h"
+#include "tests/support/CLocale.h"
+#include "tests/support/FloatingPointState.h"
 
 #include <cmath>
 #include <optional>
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = Describe(separator, text);
 
     std::fesetenv(FE_DFL_ENV);  // the same start for every input
-    const auto before = robustness::FloatingPointState::Current();
+    const auto before = test_support::FloatingPointState::Current();
     std::optional<long double> parsed;
     try {
         parsed = equation::ParseNumber(text, separator);
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
         fuzz::Check(e.what() == expected.substr(0, expected.find('\0')), input + ": message " + fuzz::Escaped(e.what()));
     }
-    const auto after = robustness::FloatingPointState::Current();
+    const auto after = test_support::FloatingPointState::Current();
     fuzz::Check(after == before, input + ": environment " + before.Describe() + " became " + after.Describe());
 
     // The reference for which texts are numbers, and the number as the C library writes it.
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(!parsed, input + ": not of the accepted form, yet read");
         return 0;
     }
-    const long double reference = fuzz::StrtoldC(*decimal);
+    const long double reference = test_support::StrtoldInCLocale(*decimal);
     if (!parsed) {
         fuzz::Check(std::isinf(reference), input + ": refused, but the C library reads " + *decimal);
         return 0;
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     fuzz::ScientificC(reference, 21));
 
     const double stored = static_cast<double>(value);
-    const double expected = fuzz::StrtodC(*decimal);
+    const double expected = test_support::StrtodInCLocale(*decimal);
     fuzz::Check(stored == expected, input + ": stored as " + fuzz::ScientificC(stored, 17) +
                                         ", the correctly rounded double is " + fuzz::ScientificC(expected, 17));
     return 0;

@@ -12,7 +12,8 @@
 // - the caller's environment comes back exactly as it was.
 #include "equation/Equation.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/robustness/FloatingPointState.h"
+#include "tests/support/FakeSolveView.h"
+#include "tests/support/FloatingPointState.h"
 
 #include <cfenv>
 #include <cmath>
@@ -23,21 +24,6 @@ namespace {
 
 const std::string kNoticeBefore = "the notice before";
 const std::string kAnswerBefore = "the answer before";
-
-struct View : equation::SolveView {
-    std::string xText;
-    std::string notice = kNoticeBefore;
-    std::string answer = kAnswerBefore;
-    int answersWritten = 0;
-
-    std::string XText() const override { return xText; }
-    void SetXText(std::string_view text) override { xText = text; }
-    void SetNotice(std::string_view text) override { notice = text; }
-    void SetAnswer(std::string_view text) override {
-        answer = text;
-        ++answersWritten;
-    }
-};
 
 struct Outcome {
     std::string answer;   // when it succeeded
@@ -105,20 +91,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 5, size - 5);
     const std::fenv_t caller = CallerEnvironment(data + 1);
 
-    View view;
+    test_support::FakeSolveView view;
     view.xText = text;
+    view.notice = kNoticeBefore;
+    view.answer = kAnswerBefore;
     Outcome outcome;
     // Between setting the caller's environment and taking it back nothing
     // here does arithmetic: it might trap.
     std::fesetenv(&caller);
-    const auto before = robustness::FloatingPointState::Current();
+    const auto before = test_support::FloatingPointState::Current();
     try {
         equation::Solve(view, separator);
         outcome.answer = view.answer;
     } catch (const equation::Exception& e) {
         outcome.failure = Failure(e);
     }
-    const auto after = robustness::FloatingPointState::Current();
+    const auto after = test_support::FloatingPointState::Current();
     std::fesetenv(FE_DFL_ENV);
 
     const std::string input = "separator " + fuzz::Escaped(std::string_view(&separator, 1)) + ", X text " +

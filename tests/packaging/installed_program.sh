@@ -19,11 +19,14 @@ strace -f -qq -o /dev/null true 2>/dev/null || skip "strace cannot trace process
 # A stand-in named like the program, so that the window keeps its class and
 # title. In a sanitizer build LeakSanitizer refuses to run under a tracer and
 # fails the program; leaks are the sanitizer runs' business, not this test's.
+# Nor are the system libraries' own reports: without their suppressions,
+# which AddressSanitizer would read from the source tree, the strict string
+# checks that they need suppressed go too.
 trace=$tmp/files.trace
 mkdir "$tmp/traced"
 cat >"$tmp/traced/eqsolver" <<WRAPPER
 #!/bin/sh
-ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0" exec strace -f -qq -e trace=%file -o '$trace' '$prefix/bin/eqsolver' "\$@"
+ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0:strict_string_checks=0:suppressions=" exec strace -f -qq -e trace=%file -o '$trace' '$prefix/bin/eqsolver' "\$@"
 WRAPPER
 chmod +x "$tmp/traced/eqsolver"
 run_smoke "$prefix/bin" "$tmp/traced/eqsolver"

@@ -4,7 +4,9 @@
 // that is state (x87 control and status words, tag word, MXCSR).
 #include "equation/Equation.h"
 #include "platform/Application.h"
-#include "tests/robustness/FloatingPointState.h"
+#include "tests/support/BitPatterns.h"
+#include "tests/support/FakeSolveView.h"
+#include "tests/support/FloatingPointState.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/TestApplication.h"
 #include "ui/Unit1.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -48,25 +49,12 @@ void Quietly(F f) {
     }
 }
 
-struct NullView : equation::SolveView {
-    std::string xText;
-    std::string XText() const override { return xText; }
-    void SetXText(std::string_view text) override { xText = text; }
-    void SetNotice(std::string_view) override {}
-    void SetAnswer(std::string_view) override {}
-};
+using test_support::FromBits;
 
 void SolveQuietly(const char* text) {
-    NullView view;
+    test_support::FakeSolveView view;
     view.xText = text;
     Quietly([&] { equation::Solve(view, ','); });
-}
-
-long double FromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
-    long double value = 0.0L;
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
 }
 
 const std::vector<Step>& Steps() {
@@ -136,7 +124,7 @@ private slots:
         watcher_ = std::make_unique<ErrorBoxWatcher>();
         // As the event loop would start: Qt's own double arithmetic while
         // starting up has raised SSE flags (inexact), which are sticky.
-        atStartUp_ = robustness::FloatingPointState::Current();
+        atStartUp_ = test_support::FloatingPointState::Current();
     }
 
     void cleanupTestCase() {
@@ -166,7 +154,7 @@ private slots:
 
 private:
     void Expect(const char* after) {
-        const auto now = robustness::FloatingPointState::Current();
+        const auto now = test_support::FloatingPointState::Current();
         QVERIFY2(now == atStartUp_,
                  qPrintable(QStringLiteral("after %1: %2 became %3")
                                 .arg(QString::fromUtf8(after), QString::fromStdString(atStartUp_.Describe()),
@@ -176,7 +164,7 @@ private:
     std::unique_ptr<platform::TApplication> application_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<ErrorBoxWatcher> watcher_;
-    robustness::FloatingPointState atStartUp_{};
+    test_support::FloatingPointState atStartUp_{};
 };
 
 QTEST_MAIN(FloatingPointEnvironmentTest)

@@ -11,7 +11,9 @@
 #include "equation/Equation.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
-#include "tests/robustness/FloatingPointState.h"
+#include "tests/support/FakeSolveView.h"
+#include "tests/support/FloatingPointState.h"
+#include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/TestApplication.h"
 #include "ui/Unit1.h"
@@ -44,13 +46,7 @@ const Refused kRefused[] = {
 
 // The answer Solve gives for `xText` away from the window.
 QString AnswerFor(const QString& xText) {
-    struct View : equation::SolveView {
-        std::string xText, answer;
-        std::string XText() const override { return xText; }
-        void SetXText(std::string_view text) override { xText = text; }
-        void SetNotice(std::string_view) override {}
-        void SetAnswer(std::string_view text) override { answer = text; }
-    } view;
+    test_support::FakeSolveView view;
     view.xText = xText.toStdString();
     equation::Solve(view, platform::LocaleDecimalSeparator());
     return QString::fromStdString(view.answer);
@@ -76,7 +72,7 @@ private slots:
         const bool checkResults = !qEnvironmentVariableIsSet("EQSOLVER_UNDER_VALGRIND");
         DropSizeHintWarnings();
         auto application = MakeTestApplication("eqsolver");
-        const auto startEnvironment = robustness::FloatingPointState::Current();
+        const auto startEnvironment = test_support::FloatingPointState::Current();
         auto form = std::make_unique<TForm1>();
         application->SetMainForm(form.get());
         form->show();
@@ -152,7 +148,7 @@ private slots:
         // Nothing piled up: the boxes are gone, the form has its children.
         QCOMPARE(QApplication::topLevelWidgets().size(), topLevelWidgets);
         QCOMPARE(form->findChildren<QObject*>().size(), formObjects);
-        const auto endEnvironment = robustness::FloatingPointState::Current();
+        const auto endEnvironment = test_support::FloatingPointState::Current();
         QVERIFY2(endEnvironment == startEnvironment,
                  (startEnvironment.Describe() + " became " + endEnvironment.Describe()).c_str());
 
@@ -161,8 +157,7 @@ private slots:
         QTest::keyClicks(form->Edit1, "0");
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QCOMPARE(form->Edit1->Text(), QStringLiteral("1"));
-        QCOMPARE(form->Label3->Caption(), QString::fromUtf8(equation::kZeroNotice.data(),
-                                                            qsizetype(equation::kZeroNotice.size())));
+        QCOMPARE(form->Label3->Caption(), test_support::ZeroNotice());
         if (checkResults) QCOMPARE(form->Edit2->Text(), QStringLiteral("0") + separator + "524557531710824");
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(!form->isVisible());

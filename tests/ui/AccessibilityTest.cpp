@@ -1,11 +1,11 @@
 // What assistive technology learns about the main window through Qt's
 // accessibility interface: each control's role, name and description. A
 // screen reader speaks these; the window's looks tell it nothing.
-#include "equation/Equation.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "tests/support/ZeroNotice.h"
 #include "tests/ui/ShownWindow.h"
 
 #include <QAccessible>
@@ -90,8 +90,7 @@ private slots:
     void notice_is_named() {
         QTest::keyClicks(form_->Edit1, QStringLiteral("0"));
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        const QString notice = QString::fromUtf8(equation::kZeroNotice.data(), qsizetype(equation::kZeroNotice.size()));
-        QCOMPARE(InterfaceOf(form_->Label3)->text(QAccessible::Name), notice);
+        QCOMPARE(InterfaceOf(form_->Label3)->text(QAccessible::Name), test_support::ZeroNotice());
     }
 
     // Names and descriptions carry a caption or hint as written: Qt's own

@@ -1,9 +1,9 @@
 // The main window's commands as the user reaches them: typing through the
 // key filter, Solve by Enter or click, Clear X, Exit, pasting, and the error
 // box a failed Solve shows. Answers are those of a comma locale.
-#include "equation/Equation.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
+#include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/LocaleEnvironment.h"
 #include "tests/ui/ShownWindow.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kNotice = QString::fromUtf8(equation::kZeroNotice.data(), qsizetype(equation::kZeroNotice.size()));
+const QString kNotice = test_support::ZeroNotice();
 const QString kAnswerFor1 = QStringLiteral("0,524557531710824");
 
 using Keys = std::function<void(QWidget*)>;

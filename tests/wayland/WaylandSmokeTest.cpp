@@ -2,26 +2,15 @@
 // exposed by the compositor, X typed and solved, and the program ended by its
 // Exit button with exit code 0. run_under_weston.sh provides the compositor.
 #include "platform/Application.h"
+#include "platform/Locale.h"
 #include "ui/Unit1.h"
 
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
-#include <langinfo.h>
-#include <locale.h>
 #include <memory>
 
 namespace {
-
-// The decimal separator the C library gives this process's locale settings,
-// '.' where it gives none.
-QChar CLibraryDecimalSeparator() {
-    locale_t locale = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-    if (locale == locale_t{}) return u'.';
-    const QString radix = QString::fromLocal8Bit(nl_langinfo_l(RADIXCHAR, locale));
-    freelocale(locale);
-    return radix.size() == 1 ? radix.front() : QChar(u'.');
-}
 
 // Ends a loop that the Exit button failed to end, so that the test fails
 // instead of hanging.
@@ -50,7 +39,8 @@ private slots:
         QTest::keyClicks(form->Edit1, QStringLiteral("1"));
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         // 0.524557531710824 to 15 significant digits, with the locale's separator.
-        QCOMPARE(form->Edit2->Text(), QStringLiteral("0") + CLibraryDecimalSeparator() + QStringLiteral("524557531710824"));
+        const QChar separator = QChar::fromLatin1(platform::ReadDecimalSeparator());
+        QCOMPARE(form->Edit2->Text(), QStringLiteral("0") + separator + QStringLiteral("524557531710824"));
 
         // The click lands inside the application's own event loop, which
         // Exit ends with the program's exit code.

@@ -2,10 +2,9 @@
 // program's icons from code, so that they can be redrawn and reviewed.
 //
 // Regenerate the committed files from the repository root with
-//   cmake -S . -B build-assets -DEQSOLVER_FOLDERS="tools;tests"
-//   cmake --build build-assets --target draw_assets
-//   build-assets/bin/draw_assets ui/resources
-// which writes
+//   cmake --preset default
+//   cmake --build --preset default --target redraw_assets
+// (draw_assets ui/resources), which writes
 //   ui/resources/formula.jpg          the equation, 279 × 168 baseline JFIF, 96 dpi
 //   ui/resources/mainicon.png         MAINICON, 32 × 32 in 16 colours (4-bit PNG)
 //   ui/resources/icons/eqsolver-N.png N = 48, 64, 128, 256, full colour with alpha

@@ -13,9 +13,10 @@
 #include <cfenv>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
-namespace robustness {
+namespace test_support {
 
 struct FloatingPointState {
     std::uint16_t controlWord;  // x87: masks, precision, rounding (every bit)
@@ -33,12 +34,23 @@ struct FloatingPointState {
                 env.__mxcsr};
     }
 
+    // Only what decides how the next computation goes and what it reports:
+    // both control words and the x87 exception flags, without the x87
+    // stack's bookkeeping (tag word, stack top, stack fault, error summary).
+    FloatingPointState ControlsAndFlags() const {
+        return {controlWord, static_cast<std::uint16_t>(statusWord & FE_ALL_EXCEPT), 0, mxcsr};
+    }
+
     std::string Describe() const {
         char text[80];
         std::snprintf(text, sizeof text, "x87 control %04x status %04x tags %04x, MXCSR %08x", controlWord,
                       statusWord, tagWord, mxcsr);
         return text;
     }
+
+    friend std::ostream& operator<<(std::ostream& out, const FloatingPointState& state) {
+        return out << state.Describe();
+    }
 };
 
-}  // namespace robustness
+}  // namespace test_support

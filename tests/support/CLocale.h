@@ -1,8 +1,16 @@
-// The C library's text-to-number conversion in the "C" locale, whatever the
-// process's locale is: the independent reference for reading numbers.
+// The C library in the "C" locale, whatever the process's locale is: the
+// independent reference for reading and writing numbers.
 #pragma once
 
+#include <locale.h>
+
 #include <string>
+
+namespace test_support {
+
+// The "C" locale as a locale object of its own, for the *_l functions and
+// uselocale.
+locale_t CLocale();
 
 double StrtodInCLocale(const std::string& text);
 long double StrtoldInCLocale(const std::string& text);
@@ -21,3 +29,5 @@ private:
     std::string previous_;
     bool active_ = false;
 };
+
+}  // namespace test_support

@@ -1,17 +1,15 @@
-#include "CLocale.h"
+#include "tests/support/CLocale.h"
 
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
+#include <stdlib.h>
 
-namespace {
+namespace test_support {
 
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     return c;
 }
-
-}  // namespace
 
 double StrtodInCLocale(const std::string& text) {
     return strtod_l(text.c_str(), nullptr, CLocale());
@@ -29,3 +27,5 @@ ScopedProcessLocale::ScopedProcessLocale(const char* name) {
 ScopedProcessLocale::~ScopedProcessLocale() {
     std::setlocale(LC_ALL, previous_.c_str());
 }
+
+}  // namespace test_support
