@@ -57,6 +57,18 @@ Interval BootstrapOverRounds(std::size_t rounds, Statistic statistic, double con
     return {Percentile(results, tail), Percentile(results, 100 - tail)};
 }
 
+// The 95 % bootstrap interval of one sample's median (percentile 50) or
+// another percentile: the samples (solves, say) are resampled as rounds are.
+inline Interval PercentileInterval(const std::vector<double>& samples, double percentile, std::mt19937_64& random) {
+    const auto statistic = [&](const std::vector<std::size_t>& picked) {
+        std::vector<double> values;
+        values.reserve(picked.size());
+        for (std::size_t i : picked) values.push_back(samples[i]);
+        return percentile == 50 ? Median(values) : Percentile(values, percentile);
+    };
+    return BootstrapOverRounds(samples.size(), statistic, 0.95, 2000, random);
+}
+
 // What one program's figure is against a floor's, from the rounds in which
 // both ran: each round gives the ratio of the two runs, and the ratio
 // reported is the median of those ratios (for the median), or the ratio of

@@ -8,6 +8,8 @@
 // another platform (offscreen) when the update ends.
 //
 //   bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]
+//     --figures FILE   the medians and the 99th percentile on screen, with
+//                      their 95 % bootstrap intervals, as "key value" lines
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "RealWindow.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -133,10 +136,19 @@ int main(int argc, char** argv) {
     if (const auto memory = bench::ReadMemoryStatus(getpid()))
         std::printf("  peak RSS (VmHWM) of this process after the solves: %ld KiB\n", memory->peakResidentKiB);
 
+    std::mt19937_64 random(std::random_device{}());
+    const bench::Interval median = bench::PercentileInterval(onScreen, 50, random);
+    const bench::Interval p99 = bench::PercentileInterval(onScreen, 99, random);
+    std::printf("  on screen, 95 %% intervals: median [%.3f, %.3f] ms, p99 [%.3f, %.3f] ms\n", median.low, median.high,
+                p99.low, p99.high);
     if (!options.figuresPath.empty()) {
         std::ofstream out(options.figuresPath);
         out << "latency.on_screen.median " << bench::Median(onScreen) << '\n'
+            << "latency.on_screen.median_low " << median.low << '\n'
+            << "latency.on_screen.median_high " << median.high << '\n'
             << "latency.on_screen.p99 " << bench::Percentile(onScreen, 99) << '\n'
+            << "latency.on_screen.p99_low " << p99.low << '\n'
+            << "latency.on_screen.p99_high " << p99.high << '\n'
             << "latency.answer_set.median " << bench::Median(solved) << '\n';
     }
     return 0;

@@ -19,7 +19,8 @@
 //     --warmup N       unmeasured solves first (20)
 //     --quiet-ms N     how long the window must be still before Return (30)
 //     --csv FILE       every solve's time
-//     --figures FILE   the median and the 99th percentile as "key value" lines
+//     --figures FILE   the median and the 99th percentile, with their 95 %
+//                      bootstrap intervals, as "key value" lines
 #include "../common/Statistics.h"
 #include "FakeInput.h"
 #include "WindowWatch.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -256,14 +258,22 @@ int main(int argc, char** argv) {
         }
         watch.Stop();
 
+        std::mt19937_64 random(std::random_device{}());
+        const bench::Interval median = bench::PercentileInterval(times, 50, random);
+        const bench::Interval p99 = bench::PercentileInterval(times, 99, random);
         std::printf("enter (from outside): %d solves after %d unmeasured; from Return sent through XTEST until the\n"
-                    "first rectangle drawn into the answer field: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
-                    options.solves, options.warmup, bench::Median(times), bench::Percentile(times, 99),
-                    bench::Percentile(times, 100));
+                    "first rectangle drawn into the answer field (95 %% intervals):\n"
+                    "  median %.3f ms [%.3f, %.3f], p99 %.3f ms [%.3f, %.3f], max %.3f ms\n",
+                    options.solves, options.warmup, bench::Median(times), median.low, median.high,
+                    bench::Percentile(times, 99), p99.low, p99.high, bench::Percentile(times, 100));
         if (!options.figuresPath.empty()) {
             std::ofstream out(options.figuresPath);
             out << "enter.outside.median " << bench::Median(times) << '\n'
+                << "enter.outside.median_low " << median.low << '\n'
+                << "enter.outside.median_high " << median.high << '\n'
                 << "enter.outside.p99 " << bench::Percentile(times, 99) << '\n'
+                << "enter.outside.p99_low " << p99.low << '\n'
+                << "enter.outside.p99_high " << p99.high << '\n'
                 << "enter.outside.max " << bench::Percentile(times, 100) << '\n';
         }
         return 0;
