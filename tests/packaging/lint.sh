@@ -50,12 +50,36 @@ log "lintian -I --pedantic: nothing to report"
 # --- hardening ---
 # Every check, none skipped: a failed one says "no"; stack clash protection
 # says "unknown" where no function needs a probe (a frame under a page), so
-# the program's compile units are checked for the flag below.
-hardening-check "$program" >"$tmp/hardening.log" 2>&1 || fail "hardening-check failed: $(cat "$tmp/hardening.log")"
-bad=$(grep -E ': no|ignored' "$tmp/hardening.log")
+# the program's compile units are checked for the flag below. Fortification
+# shows only in a call whose buffer size the compiler knows; where the
+# program has none (it writes through Qt and the C++ library), hardening-check
+# finds "only unprotected functions", and the compile commands are checked
+# for the definition instead.
+hardening-check "$program" >"$tmp/hardening.log" 2>&1
+hardening_rc=$?
+fortify_unseen='Fortify Source functions: no, only unprotected functions found!'
+bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF "$fortify_unseen")
 [ -z "$bad" ] || fail "hardening-check: $bad"
-for check in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
-  "Read-only relocations" "Immediate binding" "Control flow integrity"; do
+[ "$hardening_rc" -eq 0 ] || grep -qF "$fortify_unseen" "$tmp/hardening.log" \
+  || fail "hardening-check failed: $(cat "$tmp/hardening.log")"
+checks=("Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"
+  "Control flow integrity")
+if grep -qF "$fortify_unseen" "$tmp/hardening.log"; then
+  commands=$build/compile_commands.json
+  [ -f "$commands" ] || fail "hardening-check sees no fortified call, and $commands is missing to show the definition"
+  # CMake writes each entry's command and file on lines of their own, the command first.
+  unfortified=$(awk -v src="$source_dir/" '
+    /"command":/ { command = $0 }
+    /"file":/ && (index($0, src "app/") || index($0, src "ui/") || index($0, src "platform/") || index($0, src "equation/")) {
+      units++
+      if (index(command, "-D_FORTIFY_SOURCE=2") == 0) print $0
+    }
+    END { if (units == 0) print "no compile unit of the program" }' "$commands" | head -3)
+  [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE=2: $unfortified"
+else
+  checks+=("Fortify Source functions")
+fi
+for check in "${checks[@]}"; do
   grep -q "^ $check: yes" "$tmp/hardening.log" || fail "hardening-check does not find \"$check\": $(cat "$tmp/hardening.log")"
 done
 ! readelf -S -W "$program" | grep -q '[[:space:]]\.comment[[:space:]]' || fail "the packaged program keeps its .comment section"
