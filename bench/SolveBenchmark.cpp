@@ -139,7 +139,7 @@ void Mpfr64(benchmark::State& state, double x0) {
         mpfr_sub(a, x, a, MPFR_RNDN);     // x - x/2
         mpfr_mul(a, a, b, MPFR_RNDN);
         mpfr_mul(c, x, x, MPFR_RNDN);
-        mpfr_mul(c, c, x, MPFR_RNDN);     // x^3
+        mpfr_mul(c, c, x, MPFR_RNDN);  // x^3
         mpfr_mul(a, a, c, MPFR_RNDN);
         mpfr_sqrt(a, a, MPFR_RNDN);
         mpfr_sub_d(u, x, 0.5, MPFR_RNDN);

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     QLineEdit* edit1 = AddEdit(canvas, {108, 232, 60, 28});
     edit1->setMaxLength(5);
     edit1->setToolTip(QStringLiteral("Кол-во вводимых символов ограничено пятью!"));
-    AddButton(canvas, QStringLiteral("Решить"), QStringLiteral("Решить уравнение!"), {44, 274, 201, 31})->setDefault(true);
+    AddButton(canvas, QStringLiteral("Решить"), QStringLiteral("Решить уравнение!"), {44, 274, 201, 31})
+        ->setDefault(true);
     AddEdit(canvas, {89, 318, 178, 28})->setReadOnly(true);
     AddButton(canvas, QStringLiteral("ВЫХОД"), QStringLiteral("Закрыть программу!"), {100, 363, 104, 45});
     PaintRed(*AddButton(canvas, QStringLiteral("X"), QStringLiteral("Обнулить значение Х"), {186, 231, 37, 30}),

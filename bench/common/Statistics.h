@@ -76,8 +76,8 @@ inline Interval PercentileInterval(const std::vector<double>& samples, double pe
 // bootstrap interval over the rounds. `ours` and `floor` hold one value a
 // round, NaN where that round's run failed.
 struct Comparison {
-    double ours = 0;    // the program's percentile over its runs
-    double floor = 0;   // the floor's
+    double ours = 0;   // the program's percentile over its runs
+    double floor = 0;  // the floor's
     double ratio = 0;
     Interval interval;
     std::size_t rounds = 0;  // rounds in which both ran

@@ -4,9 +4,9 @@
 // window system.
 #pragma once
 
+#include <QObject>
 #include <chrono>
 #include <optional>
-#include <QObject>
 
 class TForm1;
 

@@ -39,7 +39,8 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr, "bench_latency: %s\nusage: bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]\n",
+    std::fprintf(stderr,
+                 "bench_latency: %s\nusage: bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]\n",
                  problem.c_str());
     std::exit(2);
 }
@@ -94,9 +95,9 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<QString> texts = XTexts();
-    std::vector<double> solved;   // Enter to the answer written into Edit2
-    std::vector<double> flushed;  // ... to the end of the update that painted it
-    std::vector<double> onScreen; // ... to the X server having drawn it
+    std::vector<double> solved;    // Enter to the answer written into Edit2
+    std::vector<double> flushed;   // ... to the end of the update that painted it
+    std::vector<double> onScreen;  // ... to the X server having drawn it
     std::ofstream csv;
     if (!options.csvPath.empty()) {
         csv.open(options.csvPath);

@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     // The resident set's growth split into private memory, mapped files and
     // shared memory: pages of code and fonts touched for the first time are
     // file pages, not memory the program holds.
-    std::printf("  %8s %12s %12s %26s %14s %14s %16s\n", "solves", "VmRSS", "since 0", "of it anon/file/shm", "heap in use",
-                "since 0", "heap a solve");
+    std::printf("  %8s %12s %12s %26s %14s %14s %16s\n", "solves", "VmRSS", "since 0", "of it anon/file/shm",
+                "heap in use", "since 0", "heap a solve");
     const Reading& first = readings.front();
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const Reading& r = readings[i];

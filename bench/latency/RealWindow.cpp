@@ -56,7 +56,9 @@ RealWindow::RealWindow(int& argc, char** argv)
 
 bool RealWindow::WaitUntilReady(double seconds) {
     const bool ready = RunEventsUntil(
-        [this] { return form_.windowHandle() != nullptr && form_.windowHandle()->isExposed() && form_.Edit1->hasFocus(); },
+        [this] {
+            return form_.windowHandle() != nullptr && form_.windowHandle()->isExposed() && form_.Edit1->hasFocus();
+        },
         seconds);
     RunPendingEvents();
     return ready;

@@ -75,13 +75,20 @@ Options ParseOptions(int argc, char** argv) {
             if (end == text.c_str() || *end != '\0' || n < 0 || n > 10000000) Usage("bad number " + text);
             return static_cast<int>(n);
         };
-        if (arg == "--solves") options.solves = number();
-        else if (arg == "--warmup") options.warmup = number();
-        else if (arg == "--quiet-ms") options.quietMs = number();
-        else if (arg == "--csv") options.csvPath = value();
-        else if (arg == "--figures") options.figuresPath = value();
-        else if (arg[0] != '-' && options.program.empty()) options.program = arg;
-        else Usage("unknown argument " + std::string(arg));
+        if (arg == "--solves")
+            options.solves = number();
+        else if (arg == "--warmup")
+            options.warmup = number();
+        else if (arg == "--quiet-ms")
+            options.quietMs = number();
+        else if (arg == "--csv")
+            options.csvPath = value();
+        else if (arg == "--figures")
+            options.figuresPath = value();
+        else if (arg[0] != '-' && options.program.empty())
+            options.program = arg;
+        else
+            Usage("unknown argument " + std::string(arg));
     }
     if (options.program.empty()) Usage("name the program");
     if (options.solves < 1) Usage("--solves must be at least 1");
@@ -103,7 +110,8 @@ struct Rect {
 // The program's window as the keyboard and the screen see it.
 class Window {
 public:
-    Window(bench::WindowWatch& watch, std::chrono::milliseconds quiet) : watch_(watch), keys_(watch.Connection()), quiet_(quiet) {
+    Window(bench::WindowWatch& watch, std::chrono::milliseconds quiet)
+        : watch_(watch), keys_(watch.Connection()), quiet_(quiet) {
         if (!keys_.Present()) throw std::runtime_error("the X server has no XTEST extension");
         const auto need = [this](std::uint32_t keysym, const char* name) {
             const std::optional<std::uint8_t> key = keys_.KeyFor(keysym);
@@ -113,7 +121,8 @@ public:
         returnKey_ = need(bench::keysym::kReturn, "Return");
         backSpaceKey_ = need(bench::keysym::kBackSpace, "BackSpace");
         endKey_ = need(bench::keysym::kEnd, "End");
-        for (std::uint32_t digit = 0; digit < 10; ++digit) digitKeys_[digit] = need(bench::keysym::kDigitZero + digit, "a digit");
+        for (std::uint32_t digit = 0; digit < 10; ++digit)
+            digitKeys_[digit] = need(bench::keysym::kDigitZero + digit, "a digit");
         watch_.SetDrawingListener([this](const xcb_rectangle_t& area, Clock::time_point at) {
             drawn_.push_back(area);
             lastDrawnAt_ = at;
@@ -171,8 +180,9 @@ public:
                 bottom = std::max(bottom, y);
             }
         if (right < 0)
-            throw std::runtime_error("Return changed no pixel outside the X field: no answer appeared "
-                                     "(has the window the keyboard focus?)");
+            throw std::runtime_error(
+                "Return changed no pixel outside the X field: no answer appeared "
+                "(has the window the keyboard focus?)");
         answerField_ = Rect{left, top, right - left + 1, bottom - top + 1};
         return *answerField_;
     }
@@ -250,7 +260,9 @@ int main(int argc, char** argv) {
             window.Type(text);
             window.Settle();
             const std::optional<double> ms = window.TimeReturn();
-            if (!ms) throw std::runtime_error(std::string("X = ") + text + ": nothing drawn into the answer field within 5 s");
+            if (!ms)
+                throw std::runtime_error(std::string("X = ") + text +
+                                         ": nothing drawn into the answer field within 5 s");
             window.Settle();
             if (i < 0) continue;
             times.push_back(*ms);
@@ -261,11 +273,12 @@ int main(int argc, char** argv) {
         std::mt19937_64 random(std::random_device{}());
         const bench::Interval median = bench::PercentileInterval(times, 50, random);
         const bench::Interval p99 = bench::PercentileInterval(times, 99, random);
-        std::printf("enter (from outside): %d solves after %d unmeasured; from Return sent through XTEST until the\n"
-                    "first rectangle drawn into the answer field (95 %% intervals):\n"
-                    "  median %.3f ms [%.3f, %.3f], p99 %.3f ms [%.3f, %.3f], max %.3f ms\n",
-                    options.solves, options.warmup, bench::Median(times), median.low, median.high,
-                    bench::Percentile(times, 99), p99.low, p99.high, bench::Percentile(times, 100));
+        std::printf(
+            "enter (from outside): %d solves after %d unmeasured; from Return sent through XTEST until the\n"
+            "first rectangle drawn into the answer field (95 %% intervals):\n"
+            "  median %.3f ms [%.3f, %.3f], p99 %.3f ms [%.3f, %.3f], max %.3f ms\n",
+            options.solves, options.warmup, bench::Median(times), median.low, median.high, bench::Percentile(times, 99),
+            p99.low, p99.high, bench::Percentile(times, 100));
         if (!options.figuresPath.empty()) {
             std::ofstream out(options.figuresPath);
             out << "enter.outside.median " << bench::Median(times) << '\n'

@@ -19,8 +19,8 @@ struct FakeInputRequest {
     std::uint8_t type;    // the core event: KeyPress, KeyRelease or MotionNotify
     std::uint8_t detail;  // the key code; for motion, 0 for an absolute position
     std::uint16_t pad0;
-    std::uint32_t time;   // 0: at once
-    std::uint32_t root;   // for motion: the screen's root
+    std::uint32_t time;  // 0: at once
+    std::uint32_t root;  // for motion: the screen's root
     std::uint8_t pad1[8];
     std::int16_t rootX;
     std::int16_t rootY;

@@ -84,17 +84,25 @@ Options ParseOptions(int argc, char** argv) {
             if (end == text.c_str() || *end != '\0' || n < 0 || n > 10000000) Usage("bad number " + text);
             return static_cast<int>(n);
         };
-        if (arg == "--runs") options.runs = number();
-        else if (arg == "--quiet-ms") options.quietMs = number();
-        else if (arg == "--timeout-ms") options.timeoutMs = number();
-        else if (arg == "--seed") options.seed = static_cast<std::uint64_t>(number());
-        else if (arg == "--folder") options.folder = value();
-        else if (arg == "--figures") options.figuresPath = value();
+        if (arg == "--runs")
+            options.runs = number();
+        else if (arg == "--quiet-ms")
+            options.quietMs = number();
+        else if (arg == "--timeout-ms")
+            options.timeoutMs = number();
+        else if (arg == "--seed")
+            options.seed = static_cast<std::uint64_t>(number());
+        else if (arg == "--folder")
+            options.folder = value();
+        else if (arg == "--figures")
+            options.figuresPath = value();
         else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
             options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}});
-        else Usage("unknown argument " + std::string(arg));
+        else
+            Usage("unknown argument " + std::string(arg));
     }
-    if (options.programs.size() < 2) Usage("name two programs at least: the one measured, then its floor, then any peers");
+    if (options.programs.size() < 2)
+        Usage("name two programs at least: the one measured, then its floor, then any peers");
     if (options.runs < 1) Usage("--runs must be at least 1");
     return options;
 }
@@ -159,8 +167,8 @@ int main(int argc, char** argv) {
                 Program& program = *next;
                 const fs::path out = folder / (program.name + "." + std::to_string(run) + ".callgrind");
                 fs::remove(out);
-                const std::vector<std::string> command = {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(),
-                                                          program.path};
+                const std::vector<std::string> command = {"valgrind", "--tool=callgrind",
+                                                          "--callgrind-out-file=" + out.string(), program.path};
                 const auto start = watch.Run(command, std::chrono::milliseconds(options.timeoutMs), false);
                 bool idle = false;
                 if (start.failure.empty())
@@ -186,9 +194,10 @@ int main(int argc, char** argv) {
 
         const std::vector<Program>& programs = options.programs;
         const Program& floor = programs[1];
-        std::printf("instructions from the exec until the window is painted and the program idle (callgrind):\n"
-                    "  %d rounds of one run of each, in a shuffled order (seed %llu)\n",
-                    options.runs, static_cast<unsigned long long>(options.seed));
+        std::printf(
+            "instructions from the exec until the window is painted and the program idle (callgrind):\n"
+            "  %d rounds of one run of each, in a shuffled order (seed %llu)\n",
+            options.runs, static_cast<unsigned long long>(options.seed));
         std::ofstream figures;
         if (!options.figuresPath.empty()) figures.open(options.figuresPath);
         figures.precision(12);
@@ -202,7 +211,9 @@ int main(int argc, char** argv) {
             const double low = counts.empty() ? 0 : *std::min_element(counts.begin(), counts.end());
             const double high = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
             std::printf("  %-14s median %12.0f (runs %.0f to %.0f)", program.name.c_str(), c.ours, low, high);
-            if (p != 1) std::printf(", ratio to %s %.4f [%.4f, %.4f]", floor.name.c_str(), c.ratio, c.interval.low, c.interval.high);
+            if (p != 1)
+                std::printf(", ratio to %s %.4f [%.4f, %.4f]", floor.name.c_str(), c.ratio, c.interval.low,
+                            c.interval.high);
             std::printf("\n");
             if (!figures.is_open()) continue;
             figures << key << '.' << program.name << ' ' << c.ours << '\n';

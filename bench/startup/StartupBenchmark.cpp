@@ -91,20 +91,32 @@ Options ParseOptions(int argc, char** argv) {
             if (end == text.c_str() || *end != '\0' || n < 0 || n > 1000000) Usage("bad number " + text);
             return static_cast<int>(n);
         };
-        if (arg == "--runs") options.runs = number();
-        else if (arg == "--warmup") options.warmup = number();
-        else if (arg == "--settle-ms") options.settleMs = number();
-        else if (arg == "--timeout-ms") options.timeoutMs = number();
-        else if (arg == "--seed") options.seed = static_cast<std::uint64_t>(number());
-        else if (arg == "--csv") options.csvPath = value();
-        else if (arg == "--figures") options.figuresPath = value();
-        else if (arg == "--keep-output") options.keepOutput = true;
-        else if (arg == "--trace") options.trace = true;
+        if (arg == "--runs")
+            options.runs = number();
+        else if (arg == "--warmup")
+            options.warmup = number();
+        else if (arg == "--settle-ms")
+            options.settleMs = number();
+        else if (arg == "--timeout-ms")
+            options.timeoutMs = number();
+        else if (arg == "--seed")
+            options.seed = static_cast<std::uint64_t>(number());
+        else if (arg == "--csv")
+            options.csvPath = value();
+        else if (arg == "--figures")
+            options.figuresPath = value();
+        else if (arg == "--keep-output")
+            options.keepOutput = true;
+        else if (arg == "--trace")
+            options.trace = true;
         else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
-            options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}, {}});
-        else Usage("unknown argument " + std::string(arg));
+            options.programs.push_back(
+                {std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}, {}});
+        else
+            Usage("unknown argument " + std::string(arg));
     }
-    if (options.programs.size() < 2) Usage("name two programs at least: the one measured, then its floor, then any peers");
+    if (options.programs.size() < 2)
+        Usage("name two programs at least: the one measured, then its floor, then any peers");
     if (options.runs < 1) Usage("--runs must be at least 1");
     return options;
 }
@@ -119,14 +131,16 @@ int main(int argc, char** argv) {
         std::ofstream csv;
         if (!options.csvPath.empty()) {
             csv.open(options.csvPath);
-            csv << "run,program,shown_ms,first_drawing_ms,first_paint_ms,vmhwm_kib,vmrss_kib,pixels_changed_after_first_paint\n";
+            csv << "run,program,shown_ms,first_drawing_ms,first_paint_ms,vmhwm_kib,vmrss_kib,pixels_changed_after_"
+                   "first_paint\n";
         }
         int failures = 0;
         std::mt19937_64 random(options.seed);
         std::vector<Program*> order;
         for (Program& program : options.programs) {
             order.push_back(&program);
-            for (auto* samples : {&program.shownMs, &program.firstDrawingMs, &program.firstPaintMs, &program.peakResidentKiB})
+            for (auto* samples :
+                 {&program.shownMs, &program.firstDrawingMs, &program.firstPaintMs, &program.peakResidentKiB})
                 samples->assign(static_cast<std::size_t>(options.runs), kMissing);
         }
         for (int run = -options.warmup; run < options.runs; ++run) {
@@ -134,8 +148,8 @@ int main(int argc, char** argv) {
             for (Program* next : order) {
                 Program& program = *next;
                 if (options.trace) std::fprintf(stderr, "%s, run %d:\n", program.name.c_str(), run);
-                const auto start = watch.Run({program.path}, std::chrono::milliseconds(options.timeoutMs),
-                                             options.keepOutput);
+                const auto start =
+                    watch.Run({program.path}, std::chrono::milliseconds(options.timeoutMs), options.keepOutput);
                 if (!start.failure.empty()) {
                     watch.Stop();
                     std::fprintf(stderr, "bench_startup: %s: %s\n", program.name.c_str(), start.failure.c_str());
@@ -153,17 +167,18 @@ int main(int argc, char** argv) {
                 program.firstPaintMs[round] = start.firstPaintMs;
                 if (memory) program.peakResidentKiB[round] = static_cast<double>(memory->peakResidentKiB);
                 if (csv.is_open())
-                    csv << run << ',' << program.name << ',' << start.shownMs << ',' << start.firstDrawingMs << ',' << start.firstPaintMs << ','
-                        << (memory ? memory->peakResidentKiB : -1) << ',' << (memory ? memory->residentKiB : -1)
-                        << ',' << changed << '\n';
+                    csv << run << ',' << program.name << ',' << start.shownMs << ',' << start.firstDrawingMs << ','
+                        << start.firstPaintMs << ',' << (memory ? memory->peakResidentKiB : -1) << ','
+                        << (memory ? memory->residentKiB : -1) << ',' << changed << '\n';
             }
         }
 
         const std::vector<Program>& programs = options.programs;
         const Program& floor = programs[1];
-        std::printf("start-up: %d rounds of one run of each of %zu programs, in a shuffled order (seed %llu), after %d "
-                    "warm-up rounds\n",
-                    options.runs, programs.size(), static_cast<unsigned long long>(options.seed), options.warmup);
+        std::printf(
+            "start-up: %d rounds of one run of each of %zu programs, in a shuffled order (seed %llu), after %d "
+            "warm-up rounds\n",
+            options.runs, programs.size(), static_cast<unsigned long long>(options.seed), options.warmup);
         struct Figure {
             const char* key;
             const char* label;
@@ -205,7 +220,8 @@ int main(int argc, char** argv) {
             for (std::size_t p = 0; p < programs.size(); ++p) {
                 if (p == 1) continue;
                 const bench::Comparison& c = compared[f][p];
-                std::printf("  %s %.3f [%.3f, %.3f]", programs[p].name.c_str(), c.ratio, c.interval.low, c.interval.high);
+                std::printf("  %s %.3f [%.3f, %.3f]", programs[p].name.c_str(), c.ratio, c.interval.low,
+                            c.interval.high);
             }
             std::printf("\n");
             if (!out.is_open()) continue;

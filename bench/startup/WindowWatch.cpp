@@ -49,8 +49,8 @@ WindowWatch::WindowWatch() {
     owner_.emplace(connection_);
 
     const char pidName[] = "_NET_WM_PID";
-    auto atom = Own(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, sizeof pidName - 1, pidName), nullptr));
+    auto atom =
+        Own(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof pidName - 1, pidName), nullptr));
     if (atom) pidAtom_ = atom->atom;
 
     // Every window created as a child of the root: the programs' top-levels.
@@ -110,8 +110,9 @@ WindowWatch::Start WindowWatch::Run(const std::vector<std::string>& command, std
         }
         if (xcb_connection_has_error(connection_) != 0) throw std::runtime_error("lost the X display");
         if (Clock::now() >= deadline) {
-            result.failure = command.front() + (shownAt_ ? " showed a window but drew nothing into it"
-                                                          : " showed no window") + " in time";
+            result.failure = command.front() +
+                             (shownAt_ ? " showed a window but drew nothing into it" : " showed no window") +
+                             " in time";
             return result;
         }
         WaitForEvents(std::min(deadline, Clock::now() + std::chrono::milliseconds(50)));
@@ -177,7 +178,8 @@ void WindowWatch::CheckPainted(Clock::time_point at) {
     // Should the server have cleared the window to its background, that
     // drawing is all one colour; the program's own never is.
     const std::uint32_t first = image->pixels.front();
-    if (std::all_of(image->pixels.begin(), image->pixels.end(), [first](std::uint32_t pixel) { return pixel == first; })) {
+    if (std::all_of(image->pixels.begin(), image->pixels.end(),
+                    [first](std::uint32_t pixel) { return pixel == first; })) {
         coverage_.Reset(coverage_.Width(), coverage_.Height());
         return;
     }
@@ -205,8 +207,8 @@ bool WindowWatch::BelongsToProgram(xcb_window_t window) {
 }
 
 bool WindowWatch::IsViewable(xcb_window_t window) {
-    auto reply = Own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window),
-                                                     nullptr));
+    auto reply =
+        Own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -215,8 +217,7 @@ std::optional<WindowWatch::Image> WindowWatch::Grab(xcb_window_t window) {
     if (!geometry) return std::nullopt;
     auto reply = Own(xcb_get_image_reply(
         connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height,
-                      ~0U),
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0U),
         nullptr));
     if (!reply) return std::nullopt;
     Image image;

@@ -43,7 +43,7 @@ public:
         double shownMs = 0;
         double firstDrawingMs = 0;
         double firstPaintMs = 0;
-        std::string failure;      // empty on success
+        std::string failure;  // empty on success
     };
 
     // Starts `command` (its output goes to /dev/null unless `keepOutput`; a
