@@ -12,9 +12,23 @@ namespace {
 // argv themselves. They are recognised here only so that they are not
 // refused; Qt still reads them, from the argv it is given.
 constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry",
-    "icon",     "title", "name", "visual", "style", "stylesheet", "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "session",
+    "display",
+    "geometry",
+    "icon",
+    "title",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
 };
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 // The only ones Qt also reads in the form -name=value; for the others Qt
@@ -78,8 +92,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         const QString name = OptionName(argument);
         if (argument.startsWith(u'-') && argument.contains(u'=') && Names(kQtOptionsWithValue, name) &&
             !Names(kQtOptionsWithEquals, name))
-            return Refusal(QStringLiteral("option '%1' takes its value as the next argument: -%2 VALUE")
-                               .arg(argument, name));
+            return Refusal(
+                QStringLiteral("option '%1' takes its value as the next argument: -%2 VALUE").arg(argument, name));
     }
 
     if (!parser.parse(arguments)) {
@@ -105,19 +119,20 @@ QString UsageText(const QString& programName) {
 
 QString HelpText(const QString& programName) {
     return UsageText(programName) + QStringLiteral(
-        "Solve a fixed equation for a number X in a window: type X, press Enter\n"
-        "and read the answer with 15 significant digits.\n"
-        "\n"
-        "  -h, --help      print this help and exit\n"
-        "  -v, --version   print the version and exit\n"
-        "\n"
-        "Qt's own options are taken too, with one dash or two, among them:\n"
-        "  -platform NAME  the platform plugin: xcb (X11), wayland, offscreen\n"
-        "  -display NAME   the X display to show the window on\n"
-        "  -geometry GEOMETRY, -style STYLE, -reverse\n"
-        "\n"
-        "The decimal separator follows the locale (LC_ALL, LC_NUMERIC, LANG).\n"
-        "More in the manual page: man %1\n").arg(programName);
+                                        "Solve a fixed equation for a number X in a window: type X, press Enter\n"
+                                        "and read the answer with 15 significant digits.\n"
+                                        "\n"
+                                        "  -h, --help      print this help and exit\n"
+                                        "  -v, --version   print the version and exit\n"
+                                        "\n"
+                                        "Qt's own options are taken too, with one dash or two, among them:\n"
+                                        "  -platform NAME  the platform plugin: xcb (X11), wayland, offscreen\n"
+                                        "  -display NAME   the X display to show the window on\n"
+                                        "  -geometry GEOMETRY, -style STYLE, -reverse\n"
+                                        "\n"
+                                        "The decimal separator follows the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+                                        "More in the manual page: man %1\n")
+                                        .arg(programName);
 }
 
 QString VersionText(const QString& programName) {

@@ -96,7 +96,8 @@ QString Reason(const std::vector<HeldMessage>& messages) {
     }
     reasons.removeDuplicates();
     if (reasons.isEmpty()) return QStringLiteral("Qt could start none of its platform plugins");
-    if (onlyUnset && x.isEmpty() && wayland.isEmpty()) return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (onlyUnset && x.isEmpty() && wayland.isEmpty())
+        return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return reasons.join(QStringLiteral("; "));
 }
 

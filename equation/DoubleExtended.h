@@ -43,8 +43,7 @@ inline DoubleExtended TwoProduct(long double a, long double b) {
     const long double p = a * b;
     const DoubleExtended as = Split(a);
     const DoubleExtended bs = Split(b);
-    const long double err =
-        ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
+    const long double err = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
     return {p, err};
 }
 
@@ -80,8 +79,6 @@ inline DoubleExtended Divide(DoubleExtended a, long double b) {
 }
 
 // The extended value nearest to hi + lo.
-inline long double Round(DoubleExtended a) {
-    return a.hi + a.lo;
-}
+inline long double Round(DoubleExtended a) { return a.hi + a.lo; }
 
 }  // namespace equation::detail

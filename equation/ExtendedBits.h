@@ -41,7 +41,9 @@ inline long double PowerOfTwo(int k) {
 // multiplication does.
 inline long double Scale(long double value, int k) {
     if (k >= kMinNormalExponent && k <= kMaxExponent) return value * PowerOfTwo(k);
-    if (k > kMaxExponent) return value * PowerOfTwo(kMaxExponent) * PowerOfTwo(k - kMaxExponent > kMaxExponent ? kMaxExponent : k - kMaxExponent);
+    if (k > kMaxExponent)
+        return value * PowerOfTwo(kMaxExponent) *
+               PowerOfTwo(k - kMaxExponent > kMaxExponent ? kMaxExponent : k - kMaxExponent);
     // Down in two steps, the first exact for any value in [2^-64, 2^64].
     return value * PowerOfTwo(-16000) * PowerOfTwo(k + 16000 < kMinNormalExponent ? kMinNormalExponent : k + 16000);
 }

@@ -34,8 +34,8 @@ struct PowerOfTwoTables {
         DoubleExtended step = FastTwoSum(kStep1, kStep2);
         step.lo += kStep3;
         step = FastTwoSum(step.hi, step.lo);
-        const DoubleExtended fineUnit = Series(step);                               // 2^(1/4096)
-        const DoubleExtended coarseUnit = Series({step.hi * 64, step.lo * 64});    // 2^(1/64)
+        const DoubleExtended fineUnit = Series(step);                            // 2^(1/4096)
+        const DoubleExtended coarseUnit = Series({step.hi * 64, step.lo * 64});  // 2^(1/64)
         fine[0] = coarse[0] = {1.0L, 0.0L};
         for (int j = 1; j < kFineSteps; ++j) fine[j] = Multiply(fine[j - 1], fineUnit);
         for (int j = 1; j < kCoarseSteps; ++j) coarse[j] = Multiply(coarse[j - 1], coarseUnit);
@@ -81,8 +81,7 @@ ScaledDoubleExtended ExpUnrounded(long double x) {
     const DoubleExtended square = TwoProduct(rh, rh);
     const long double halfSquare = square.hi * 0.5L;
     const long double higher =
-        rh * halfSquare *
-        (1.0L / 3 + rh * (1.0L / 12 + rh * (1.0L / 60 + rh * (1.0L / 360 + rh * (1.0L / 2520)))));
+        rh * halfSquare * (1.0L / 3 + rh * (1.0L / 12 + rh * (1.0L / 60 + rh * (1.0L / 360 + rh * (1.0L / 2520)))));
     DoubleExtended q = FastTwoSum(rh, halfSquare);
     q.lo += r.lo + rh * r.lo + square.lo * 0.5L + higher;
     DoubleExtended e = FastTwoSum(1.0L, q.hi);
@@ -90,8 +89,7 @@ ScaledDoubleExtended ExpUnrounded(long double x) {
 
     const auto fineIndex = static_cast<int>(n & (kFineSteps - 1));
     const auto coarseIndex = static_cast<int>((n >> 6) & (kCoarseSteps - 1));
-    const DoubleExtended scaled =
-        Multiply(Multiply(tables.coarse[coarseIndex], tables.fine[fineIndex]), e);
+    const DoubleExtended scaled = Multiply(Multiply(tables.coarse[coarseIndex], tables.fine[fineIndex]), e);
     return {scaled, static_cast<int>(n >> 12)};
 }
 
@@ -100,8 +98,8 @@ long double Exp(long double x) {
     if (std::isinf(x)) return x > 0 ? x : 0.0L;
     if (x > 11400.0L || x < -11400.0L) {
         // Far beyond the range either way: let the hardware raise the flag.
-        long double extreme = x > 0 ? std::numeric_limits<long double>::max()
-                                    : std::numeric_limits<long double>::denorm_min();
+        long double extreme =
+            x > 0 ? std::numeric_limits<long double>::max() : std::numeric_limits<long double>::denorm_min();
         Materialize(extreme);
         return x > 0 ? extreme * 2.0L : extreme * 0.5L;
     }

@@ -14,9 +14,7 @@ constexpr std::uint8_t kFractionOpenWhileAtMost = 2;
 
 // The field holds at most five characters, so a byte is exact; a longer text
 // (never seen) saturates instead of wrapping round.
-std::uint8_t ToByte(std::size_t n) {
-    return static_cast<std::uint8_t>(std::min<std::size_t>(n, 255));
-}
+std::uint8_t ToByte(std::size_t n) { return static_cast<std::uint8_t>(std::min<std::size_t>(n, 255)); }
 
 }  // namespace
 

@@ -25,9 +25,7 @@ bool NeedsControlWord(std::uint16_t word) {
     return (word & kControlWordBits) != (kComputationControlWord & kControlWordBits);
 }
 
-bool NeedsMxcsr(std::uint32_t mxcsr) {
-    return (mxcsr & kMxcsrModeBits) != kComputationMxcsr;
-}
+bool NeedsMxcsr(std::uint32_t mxcsr) { return (mxcsr & kMxcsrModeBits) != kComputationMxcsr; }
 
 }  // namespace
 
@@ -66,8 +64,8 @@ FloatingPointGuard::~FloatingPointGuard() {
     std::fenv_t env;
     asm volatile("fnstenv %0" : "=m"(env) : : "memory");
     env.__control_word = controlWord_;
-    env.__status_word = static_cast<unsigned short>((env.__status_word & ~kX87ExceptionFlags) |
-                                                    (statusWord_ & kX87ExceptionFlags));
+    env.__status_word =
+        static_cast<unsigned short>((env.__status_word & ~kX87ExceptionFlags) | (statusWord_ & kX87ExceptionFlags));
     asm volatile("fldenv %0" : : "m"(env) : "memory");
 }
 

@@ -12,8 +12,7 @@
 
 namespace equation::detail {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
               "the equation logic needs long double to be the x87 80-bit extended format");
 
 // Saves the caller's floating-point environment (x87 control word and

@@ -94,10 +94,14 @@ Classified Classify(long double value) {
 std::string FormatNumberUnguarded(long double value, char separator) {
     const Classified classified = Classify(value);
     switch (classified.kind) {
-        case Kind::NotANumber: return "NAN";
-        case Kind::Infinity: return classified.negative ? "-INF" : "INF";
-        case Kind::Zero: return "0";
-        case Kind::Finite: break;
+        case Kind::NotANumber:
+            return "NAN";
+        case Kind::Infinity:
+            return classified.negative ? "-INF" : "INF";
+        case Kind::Zero:
+            return "0";
+        case Kind::Finite:
+            break;
     }
 
     Expansion expansion = Expand(classified.magnitude);
@@ -145,7 +149,8 @@ std::string FormatNumberUnguarded(long double value, char separator) {
             put(digits + 1, count - 1);
         }
         *out++ = 'E';
-        out = std::to_chars(out, text + sizeof text, exponent - 1).ptr;  // "-" only when negative, no "+", no leading zeros
+        out = std::to_chars(out, text + sizeof text, exponent - 1)
+                  .ptr;  // "-" only when negative, no "+", no leading zeros
     }
     return std::string(text, out);
 }

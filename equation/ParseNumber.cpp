@@ -8,8 +8,8 @@
 #include <string>
 
 #include "equation/DoubleExtended.h"
-#include "equation/ExtendedBits.h"
 #include "equation/Equation.h"
+#include "equation/ExtendedBits.h"
 #include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
@@ -54,9 +54,7 @@ struct Written {
     int exponent = 0;           // as the exponent part reads, -4999..4999
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Digits(std::string_view text, std::size_t& i) {
     const std::size_t from = i;

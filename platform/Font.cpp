@@ -33,12 +33,12 @@ void ReportMissing(const Substitute& substitute) {
     const QString family = QLatin1String(substitute.family);
     if (reported.contains(family)) return;
     reported.insert(family);
-    const QByteArray line =
-        QStringLiteral("%1: the font \"%2\" is not installed, so the window's texts will not fit their "
-                       "controls (it stands in for \"%3\"); the package %4 brings it\n")
-            .arg(QCoreApplication::applicationName(), family, QLatin1String(substitute.described),
-                 QLatin1String(substitute.package))
-            .toLocal8Bit();
+    const QByteArray line = QStringLiteral(
+                                "%1: the font \"%2\" is not installed, so the window's texts will not fit their "
+                                "controls (it stands in for \"%3\"); the package %4 brings it\n")
+                                .arg(QCoreApplication::applicationName(), family, QLatin1String(substitute.described),
+                                     QLatin1String(substitute.package))
+                                .toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
 }
 

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScrollArea>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 
 namespace platform {

@@ -16,9 +16,8 @@ void FormCanvas::childEvent(QChildEvent* event) {
 
 bool FormCanvas::eventFilter(QObject* watched, QEvent* event) {
     // A label that grows with its caption can widen the extent.
-    if (watched->parent() == this &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-         event->type() == QEvent::Hide))
+    if (watched->parent() == this && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                                      event->type() == QEvent::Show || event->type() == QEvent::Hide))
         UpdateExtent();
     return QWidget::eventFilter(watched, event);
 }

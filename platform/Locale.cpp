@@ -22,8 +22,8 @@ char ReadDecimalSeparator() {
     const char* radix = nl_langinfo_l(RADIXCHAR, locale);
     // The separator travels inside UTF-8 texts; a byte above 127 would be
     // half a character there, so only a single ASCII byte is taken.
-    const bool usable = radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
-                        static_cast<unsigned char>(radix[0]) < 0x80;
+    const bool usable =
+        radix != nullptr && radix[0] != '\0' && radix[1] == '\0' && static_cast<unsigned char>(radix[0]) < 0x80;
     const char separator = usable ? radix[0] : '.';
     freelocale(locale);
     return separator;

@@ -51,8 +51,8 @@ QByteArray InstanceName(xcb_connection_t* connection, xcb_window_t window) {
 // _NET_WM_ICON_NAME) in UTF-8, and the old-style one (WM_NAME, WM_ICON_NAME)
 // as a Latin-1 STRING where the name allows, else as UTF8_STRING, which the
 // desktops that show such names read.
-void ReplaceName(xcb_connection_t* connection, xcb_window_t window, const char* utf8Property,
-                 xcb_atom_t oldProperty, const QString& name) {
+void ReplaceName(xcb_connection_t* connection, xcb_window_t window, const char* utf8Property, xcb_atom_t oldProperty,
+                 const QString& name) {
     const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
     Replace(connection, window, Atom(connection, utf8Property), utf8, name.toUtf8());
     const bool latin1 = std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; });

@@ -24,9 +24,7 @@ platform::TFont BoldFont(int height, platform::TColor color = QPalette::WindowTe
 }
 
 // By length, not up to a NUL: a pasted text may hold one.
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Solve's three texts on the window, in UTF-8.
 class Form1SolveView : public equation::SolveView {

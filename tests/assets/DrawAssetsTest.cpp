@@ -13,34 +13,34 @@
 namespace {
 
 const QStringList kFiles = {
-    "formula.jpg",           "mainicon.png",          "icons/eqsolver-48.png",
+    "formula.jpg",           "mainicon.png",           "icons/eqsolver-48.png",
     "icons/eqsolver-64.png", "icons/eqsolver-128.png", "icons/eqsolver-256.png",
 };
 
 void drawInto(const QString& folder) {
-  QProcess tool;
-  tool.start(QStringLiteral(DRAW_ASSETS_PATH), {folder});
-  ASSERT_TRUE(tool.waitForFinished(60000)) << "draw_assets did not finish";
-  ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QProcess tool;
+    tool.start(QStringLiteral(DRAW_ASSETS_PATH), {folder});
+    ASSERT_TRUE(tool.waitForFinished(60000)) << "draw_assets did not finish";
+    ASSERT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 }
 
 QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(DrawAssets, WritesTheSameBytesOnEveryRun) {
-  QTemporaryDir first;
-  QTemporaryDir second;
-  ASSERT_TRUE(first.isValid() && second.isValid());
-  ASSERT_NO_FATAL_FAILURE(drawInto(first.path()));
-  ASSERT_NO_FATAL_FAILURE(drawInto(second.path()));
-  for (const QString& name : kFiles) {
-    const QByteArray a = contents(QDir(first.path()).filePath(name));
-    EXPECT_FALSE(a.isEmpty()) << name.toStdString() << " was not written";
-    EXPECT_EQ(a, contents(QDir(second.path()).filePath(name))) << name.toStdString();
-  }
+    QTemporaryDir first;
+    QTemporaryDir second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    ASSERT_NO_FATAL_FAILURE(drawInto(first.path()));
+    ASSERT_NO_FATAL_FAILURE(drawInto(second.path()));
+    for (const QString& name : kFiles) {
+        const QByteArray a = contents(QDir(first.path()).filePath(name));
+        EXPECT_FALSE(a.isEmpty()) << name.toStdString() << " was not written";
+        EXPECT_EQ(a, contents(QDir(second.path()).filePath(name))) << name.toStdString();
+    }
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ std::vector<unsigned char> readBytes(const std::string& path);
 // A JPEG marker segment before the first scan: the marker's second byte
 // (0xE0 for APP0, 0xC0 for SOF0, ...) and the bytes after its length field.
 struct JpegSegment {
-  unsigned marker = 0;
-  std::vector<unsigned char> payload;
+    unsigned marker = 0;
+    std::vector<unsigned char> payload;
 };
 
 // The segments from SOI up to and including SOS (whose payload is the scan
@@ -22,8 +22,8 @@ struct JpegSegment {
 std::vector<JpegSegment> jpegSegmentsBeforeScan(const std::vector<unsigned char>& bytes);
 
 struct PngChunk {
-  std::string type;
-  std::vector<unsigned char> data;
+    std::string type;
+    std::vector<unsigned char> data;
 };
 
 // Every chunk of a PNG file, in order. Throws std::runtime_error on a missing

@@ -24,9 +24,7 @@ TEST_P(EvaluateEquationOf, MatchesTheReference) {
 INSTANTIATE_TEST_SUITE_P(Solvable, EvaluateEquationOf,
                          testing::Values(1.0, 1.5, 0.1, 0.25, 1e-120, 1e-5, 2.0, 99999.0, 1e100, 1e300, DBL_MAX));
 
-TEST(EvaluateEquation, HalfGivesZero) {
-    EXPECT_EQ(EvaluateEquation(0.5), 0.0);
-}
+TEST(EvaluateEquation, HalfGivesZero) { EXPECT_EQ(EvaluateEquation(0.5), 0.0); }
 
 TEST(EvaluateEquation, Failures) {
     // any negative x: a negative value under the square root

@@ -23,9 +23,7 @@ std::string Describe(const Keystroke& k) {
            std::to_string(static_cast<unsigned char>(k.key));
 }
 
-void PrintTo(const Keystroke& k, std::ostream* out) {
-    *out << Describe(k);
-}
+void PrintTo(const Keystroke& k, std::ostream* out) { *out << Describe(k); }
 
 class FilterXKeyReturns : public testing::TestWithParam<Keystroke> {};
 
@@ -34,38 +32,35 @@ TEST_P(FilterXKeyReturns, TheCharacterToInsert) {
     EXPECT_EQ(FilterXKey(k.key, k.text, k.selStart), k.result) << Describe(k);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Comma, FilterXKeyReturns,
-    testing::Values(
-        // never into an empty field or at its start; a full stop becomes a comma
-        Keystroke{"", 0, ',', '\0'}, Keystroke{"", 0, '.', '\0'}, Keystroke{"5", 0, ',', '\0'},
-        Keystroke{"5", 0, '.', '\0'}, Keystroke{"12", 2, '.', ','}, Keystroke{"12", 2, ',', ','},
-        Keystroke{"12", 1, ',', ','},
-        // never a second one, wherever the caret is
-        Keystroke{"1,5", 0, ',', '\0'}, Keystroke{"1,5", 1, '.', '\0'}, Keystroke{"1,5", 3, ',', '\0'},
-        Keystroke{",5", 2, '.', '\0'}));
+INSTANTIATE_TEST_SUITE_P(Comma, FilterXKeyReturns,
+                         testing::Values(
+                             // never into an empty field or at its start; a full stop becomes a comma
+                             Keystroke{"", 0, ',', '\0'}, Keystroke{"", 0, '.', '\0'}, Keystroke{"5", 0, ',', '\0'},
+                             Keystroke{"5", 0, '.', '\0'}, Keystroke{"12", 2, '.', ','}, Keystroke{"12", 2, ',', ','},
+                             Keystroke{"12", 1, ',', ','},
+                             // never a second one, wherever the caret is
+                             Keystroke{"1,5", 0, ',', '\0'}, Keystroke{"1,5", 1, '.', '\0'},
+                             Keystroke{"1,5", 3, ',', '\0'}, Keystroke{",5", 2, '.', '\0'}));
 
 INSTANTIATE_TEST_SUITE_P(
     Digits, FilterXKeyReturns,
-    testing::Values(
-        Keystroke{"", 0, '7', '7'}, Keystroke{"12,3", 0, '9', '9'},  // in front of the comma: always
-        Keystroke{"1234", 4, '5', '5'},                              // the length limit is the field's
-        Keystroke{"1,2", 3, '3', '3'}, Keystroke{"1,23", 4, '4', '4'},  // up to three after the comma
-        Keystroke{"1,234", 5, '5', '\0'},                                // more than two already follow it
-        Keystroke{"1,234", 4, '5', '\0'},  // the final 4 selected: judged by the selection start alone
-        Keystroke{"1,234", 2, '0', '\0'},  // right after the comma counts as after it
-        Keystroke{"1,234", 1, '0', '0'},   // right before it does not
-        Keystroke{",234", 1, '1', '\0'}, Keystroke{",234", 0, '1', '1'}, Keystroke{",23", 3, '0', '0'}));
+    testing::Values(Keystroke{"", 0, '7', '7'}, Keystroke{"12,3", 0, '9', '9'},     // in front of the comma: always
+                    Keystroke{"1234", 4, '5', '5'},                                 // the length limit is the field's
+                    Keystroke{"1,2", 3, '3', '3'}, Keystroke{"1,23", 4, '4', '4'},  // up to three after the comma
+                    Keystroke{"1,234", 5, '5', '\0'},                               // more than two already follow it
+                    Keystroke{"1,234", 4, '5', '\0'},  // the final 4 selected: judged by the selection start alone
+                    Keystroke{"1,234", 2, '0', '\0'},  // right after the comma counts as after it
+                    Keystroke{"1,234", 1, '0', '0'},   // right before it does not
+                    Keystroke{",234", 1, '1', '\0'}, Keystroke{",234", 0, '1', '1'}, Keystroke{",23", 3, '0', '0'}));
 
 INSTANTIATE_TEST_SUITE_P(
     Others, FilterXKeyReturns,
-    testing::Values(
-        Keystroke{"1,234", 5, 8, 8}, Keystroke{"", 0, 8, 8},  // backspace always passes
-        Keystroke{"12", 2, 'E', '\0'}, Keystroke{"12", 2, 'e', '\0'}, Keystroke{"12", 2, ' ', '\0'},
-        Keystroke{"12", 0, '-', '\0'}, Keystroke{"12", 0, '+', '\0'}, Keystroke{"12", 2, 'a', '\0'},
-        // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z do nothing in the field
-        Keystroke{"12", 2, 3, '\0'}, Keystroke{"12", 2, 22, '\0'}, Keystroke{"12", 2, 24, '\0'},
-        Keystroke{"12", 2, 26, '\0'}, Keystroke{"12", 2, '\r', '\0'}, Keystroke{"12", 2, '\x1b', '\0'},
-        Keystroke{"12", 2, static_cast<char>(0xD0), '\0'}));
+    testing::Values(Keystroke{"1,234", 5, 8, 8}, Keystroke{"", 0, 8, 8},  // backspace always passes
+                    Keystroke{"12", 2, 'E', '\0'}, Keystroke{"12", 2, 'e', '\0'}, Keystroke{"12", 2, ' ', '\0'},
+                    Keystroke{"12", 0, '-', '\0'}, Keystroke{"12", 0, '+', '\0'}, Keystroke{"12", 2, 'a', '\0'},
+                    // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z do nothing in the field
+                    Keystroke{"12", 2, 3, '\0'}, Keystroke{"12", 2, 22, '\0'}, Keystroke{"12", 2, 24, '\0'},
+                    Keystroke{"12", 2, 26, '\0'}, Keystroke{"12", 2, '\r', '\0'}, Keystroke{"12", 2, '\x1b', '\0'},
+                    Keystroke{"12", 2, static_cast<char>(0xD0), '\0'}));
 
 }  // namespace

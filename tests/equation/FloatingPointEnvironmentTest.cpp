@@ -5,8 +5,8 @@
 #include <cfenv>
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "equation/Equation.h"
 #include "tests/support/FakeSolveView.h"
@@ -16,13 +16,9 @@ namespace {
 
 // The parts of the environment that are state here: x87 control word, x87
 // exception flags and MXCSR.
-test_support::FloatingPointState Current() {
-    return test_support::FloatingPointState::Current().ControlsAndFlags();
-}
+test_support::FloatingPointState Current() { return test_support::FloatingPointState::Current().ControlsAndFlags(); }
 
-void SetX87ControlWord(std::uint16_t word) {
-    asm volatile("fldcw %0" : : "m"(word) : "memory");
-}
+void SetX87ControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
 
 struct Call {
     const char* name;

@@ -24,9 +24,7 @@ struct Formatted {
     const char* text;
 };
 
-void PrintTo(const Formatted& f, std::ostream* out) {
-    *out << std::hexfloat << f.value << " as '" << f.text << "'";
-}
+void PrintTo(const Formatted& f, std::ostream* out) { *out << std::hexfloat << f.value << " as '" << f.text << "'"; }
 
 class FormatNumberWrites : public testing::TestWithParam<Formatted> {};
 
@@ -36,29 +34,28 @@ TEST_P(FormatNumberWrites, TheGeneralFormatWith15Digits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatNumberWrites,
-    testing::Values(
-        Formatted{0.0L, "0"}, Formatted{-0.0L, "0"}, Formatted{1.0L, "1"}, Formatted{123.0L, "123"},
-        Formatted{0.5L, "0,5"}, Formatted{100.25L, "100,25"}, Formatted{-2.5L, "-2,5"},
-        Formatted{0.1, "0,1"},  // the double nearest 0.1: 18 digits 1.00000000000000006
-        Formatted{1.0L / 3, "0,333333333333333"}, Formatted{2.0L / 3, "0,666666666666667"},
-        // fixed down to 0.000d (decimal exponent -3), scientific below
-        Formatted{0.001234L, "0,001234"}, Formatted{0.0001L, "0,0001"}, Formatted{0.0001234L, "0,0001234"},
-        Formatted{0.00001L, "1E-5"}, Formatted{0.00001234L, "1,234E-5"}, Formatted{-1e-10L, "-1E-10"},
-        // fixed up to fifteen integer digits, scientific from 10^15
-        Formatted{999999999999999.0L, "999999999999999"}, Formatted{123456789012345.6L, "123456789012346"},
-        Formatted{12345678901234.5L, "12345678901234,5"}, Formatted{1e15L, "1E15"},
-        Formatted{1.5e20L, "1,5E20"}, Formatted{1e100L, "1E100"}, Formatted{-1.25e-100L, "-1,25E-100"},
-        // a carry through all fifteen digits adds one: 9.99...95 becomes 10
-        Formatted{999999999999999.5L, "1E15"}, Formatted{99999999999999.95L, "100000000000000"},
-        Formatted{0.0009999999999999995L, "0,001"},
-        // the sixteenth digit is 4 in the value but 5 after rounding to 18:
-        // 1234567890123454999 -> 123456789012345500 -> 123456789012346
-        Formatted{1234567890123454999.0L, "1,23456789012346E18"},
-        Formatted{1234567890123454990.0L, "1,23456789012345E18"},
-        // the extremes of extended precision
-        Formatted{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
-        Formatted{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
-        Formatted{DBL_MAX, "1,79769313486232E308"}));
+    testing::Values(Formatted{0.0L, "0"}, Formatted{-0.0L, "0"}, Formatted{1.0L, "1"}, Formatted{123.0L, "123"},
+                    Formatted{0.5L, "0,5"}, Formatted{100.25L, "100,25"}, Formatted{-2.5L, "-2,5"},
+                    Formatted{0.1, "0,1"},  // the double nearest 0.1: 18 digits 1.00000000000000006
+                    Formatted{1.0L / 3, "0,333333333333333"}, Formatted{2.0L / 3, "0,666666666666667"},
+                    // fixed down to 0.000d (decimal exponent -3), scientific below
+                    Formatted{0.001234L, "0,001234"}, Formatted{0.0001L, "0,0001"}, Formatted{0.0001234L, "0,0001234"},
+                    Formatted{0.00001L, "1E-5"}, Formatted{0.00001234L, "1,234E-5"}, Formatted{-1e-10L, "-1E-10"},
+                    // fixed up to fifteen integer digits, scientific from 10^15
+                    Formatted{999999999999999.0L, "999999999999999"}, Formatted{123456789012345.6L, "123456789012346"},
+                    Formatted{12345678901234.5L, "12345678901234,5"}, Formatted{1e15L, "1E15"},
+                    Formatted{1.5e20L, "1,5E20"}, Formatted{1e100L, "1E100"}, Formatted{-1.25e-100L, "-1,25E-100"},
+                    // a carry through all fifteen digits adds one: 9.99...95 becomes 10
+                    Formatted{999999999999999.5L, "1E15"}, Formatted{99999999999999.95L, "100000000000000"},
+                    Formatted{0.0009999999999999995L, "0,001"},
+                    // the sixteenth digit is 4 in the value but 5 after rounding to 18:
+                    // 1234567890123454999 -> 123456789012345500 -> 123456789012346
+                    Formatted{1234567890123454999.0L, "1,23456789012346E18"},
+                    Formatted{1234567890123454990.0L, "1,23456789012345E18"},
+                    // the extremes of extended precision
+                    Formatted{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
+                    Formatted{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
+                    Formatted{DBL_MAX, "1,79769313486232E308"}));
 
 TEST(FormatNumber, NonFiniteValues) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::quiet_NaN(), ','), "NAN");
@@ -79,8 +76,8 @@ struct Pattern {
 };
 
 void PrintTo(const Pattern& p, std::ostream* out) {
-    *out << p.what << " " << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << p.signAndExponent
-         << ":" << std::setw(16) << p.significand;
+    *out << p.what << " " << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << p.signAndExponent << ":"
+         << std::setw(16) << p.significand;
 }
 
 struct Refused {
@@ -104,23 +101,22 @@ TEST_P(FormatNumberNonFinitePattern, IsWrittenByItsBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberNonFinitePattern,
-    testing::Values(
-        Refused{{0x7FFF, 0x8000000000000000ull, "infinity"}, "INF"},
-        Refused{{0xFFFF, 0x8000000000000000ull, "negative infinity"}, "-INF"},
-        Refused{{0x7FFF, 0xC000000000000000ull, "quiet NaN"}, "NAN"},
-        Refused{{0xFFFF, 0xC000000000000000ull, "negative quiet NaN (the x87's indefinite)"}, "NAN"},
-        Refused{{0x7FFF, 0x8000000000000001ull, "signalling NaN"}, "NAN"},
-        Refused{{0x7FFF, 0x0000000000000000ull, "pseudo-infinity"}, "NAN"},
-        Refused{{0xFFFF, 0x0000000000000000ull, "negative pseudo-infinity"}, "NAN"},
-        Refused{{0x7FFF, 0x4000000000000000ull, "pseudo-NaN"}, "NAN"},
-        Refused{{0x7FFF, 0x0000000000000001ull, "signalling pseudo-NaN"}, "NAN"},
-        Refused{{0x3FFF, 0x4000000000000000ull, "unnormal"}, "NAN"},
-        Refused{{0xBFFF, 0x4000000000000000ull, "negative unnormal"}, "NAN"},
-        Refused{{0x3FFF, 0x0000000000000000ull, "unnormal with a zero significand"}, "NAN"},
-        Refused{{0x0001, 0x7FFFFFFFFFFFFFFFull, "smallest-exponent unnormal"}, "NAN"},
-        Refused{{0x7FFE, 0x0000000000000001ull, "largest-exponent unnormal"}, "NAN"},
-        Refused{{0x0000, 0x0000000000000000ull, "zero"}, "0"},
-        Refused{{0x8000, 0x0000000000000000ull, "negative zero"}, "0"}));
+    testing::Values(Refused{{0x7FFF, 0x8000000000000000ull, "infinity"}, "INF"},
+                    Refused{{0xFFFF, 0x8000000000000000ull, "negative infinity"}, "-INF"},
+                    Refused{{0x7FFF, 0xC000000000000000ull, "quiet NaN"}, "NAN"},
+                    Refused{{0xFFFF, 0xC000000000000000ull, "negative quiet NaN (the x87's indefinite)"}, "NAN"},
+                    Refused{{0x7FFF, 0x8000000000000001ull, "signalling NaN"}, "NAN"},
+                    Refused{{0x7FFF, 0x0000000000000000ull, "pseudo-infinity"}, "NAN"},
+                    Refused{{0xFFFF, 0x0000000000000000ull, "negative pseudo-infinity"}, "NAN"},
+                    Refused{{0x7FFF, 0x4000000000000000ull, "pseudo-NaN"}, "NAN"},
+                    Refused{{0x7FFF, 0x0000000000000001ull, "signalling pseudo-NaN"}, "NAN"},
+                    Refused{{0x3FFF, 0x4000000000000000ull, "unnormal"}, "NAN"},
+                    Refused{{0xBFFF, 0x4000000000000000ull, "negative unnormal"}, "NAN"},
+                    Refused{{0x3FFF, 0x0000000000000000ull, "unnormal with a zero significand"}, "NAN"},
+                    Refused{{0x0001, 0x7FFFFFFFFFFFFFFFull, "smallest-exponent unnormal"}, "NAN"},
+                    Refused{{0x7FFE, 0x0000000000000001ull, "largest-exponent unnormal"}, "NAN"},
+                    Refused{{0x0000, 0x0000000000000000ull, "zero"}, "0"},
+                    Refused{{0x8000, 0x0000000000000000ull, "negative zero"}, "0"}));
 
 // Exponent 0 and valid normal numbers. The x87 reads every one of them as
 // significand * 2^(max(exponent, 1) - 16383 - 63), so a pseudo-denormal
@@ -139,18 +135,17 @@ TEST_P(FormatNumberFinitePattern, IsWrittenAsTheValueTheX87Reads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberFinitePattern,
-    testing::Values(
-        Pattern{0x0000, 0x8000000000003039ull, "pseudo-denormal with fraction bits"},
-        Pattern{0x8000, 0x8000000000003039ull, "negative pseudo-denormal"},
-        Pattern{0x0000, 0x8000000000000000ull, "pseudo-denormal without fraction bits"},
-        Pattern{0x0000, 0xFFFFFFFFFFFFFFFFull, "largest pseudo-denormal"},
-        Pattern{0x0000, 0xC90FDAA22168C235ull, "pseudo-denormal with many fraction bits"},
-        Pattern{0x0000, 0x0000000000000001ull, "smallest denormal"},
-        Pattern{0x0000, 0x7FFFFFFFFFFFFFFFull, "largest denormal"},
-        Pattern{0x8000, 0x0000000000003039ull, "negative denormal"},
-        Pattern{0x0001, 0x8000000000000000ull, "smallest normal"},
-        Pattern{0x3FFF, 0xC000000000000000ull, "one and a half"},
-        Pattern{0x7FFE, 0xFFFFFFFFFFFFFFFFull, "largest normal"}));
+    testing::Values(Pattern{0x0000, 0x8000000000003039ull, "pseudo-denormal with fraction bits"},
+                    Pattern{0x8000, 0x8000000000003039ull, "negative pseudo-denormal"},
+                    Pattern{0x0000, 0x8000000000000000ull, "pseudo-denormal without fraction bits"},
+                    Pattern{0x0000, 0xFFFFFFFFFFFFFFFFull, "largest pseudo-denormal"},
+                    Pattern{0x0000, 0xC90FDAA22168C235ull, "pseudo-denormal with many fraction bits"},
+                    Pattern{0x0000, 0x0000000000000001ull, "smallest denormal"},
+                    Pattern{0x0000, 0x7FFFFFFFFFFFFFFFull, "largest denormal"},
+                    Pattern{0x8000, 0x0000000000003039ull, "negative denormal"},
+                    Pattern{0x0001, 0x8000000000000000ull, "smallest normal"},
+                    Pattern{0x3FFF, 0xC000000000000000ull, "one and a half"},
+                    Pattern{0x7FFE, 0xFFFFFFFFFFFFFFFFull, "largest normal"}));
 
 // The digits the fuzzer found wrong, pinned as text: the pseudo-denormal
 // 0000:8000000000003039 had come out as "4,49999882210891E-4947", the digits

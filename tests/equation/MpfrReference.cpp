@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-
 namespace reference {
 
 namespace {
@@ -130,7 +129,7 @@ Result Evaluate(double x) {
     if (y == 0) return {0.0, ""};  // 0 raised to a positive power
     Extended zq;
     mpfr_set_ld(zq, CubeRootPower(y), kNearest);  // exact: the result has 64 bits
-    const double z = mpfr_get_d(zq, kNearest);     // stored as double
+    const double z = mpfr_get_d(zq, kNearest);    // stored as double
     if (std::isinf(z)) return {0, "EOverflow"};
     return {z, ""};
 }

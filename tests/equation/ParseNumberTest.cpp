@@ -154,8 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
              "51396213837722826145437693412532098591327667236328125E-324"},
         // just beside a point halfway between two doubles, where the nearest
         // extended is that point: the double on the number's side
-        Text{"9007199254740993,0000000001"}, Text{"9007199254740994,9999999999"},
-        Text{"-9007199254740994,9999999999"},
+        Text{"9007199254740993,0000000001"}, Text{"9007199254740994,9999999999"}, Text{"-9007199254740994,9999999999"},
         Text{"1,797693134862315807937289E308"},   // just below the point where double overflows
         Text{"2,470328229206232720882844E-324"},  // just above half the smallest subnormal double
         Text{"-2,470328229206232720882844E-324"}, Text{"2,470328229206232720882843E-324"},
@@ -238,22 +237,21 @@ TEST(ParseNumber, EveryShortTextOfNumberSymbols) {
     }
     EXPECT_EQ(texts, 15u + 225 + 3'375 + 50'625 + 759'375);
     EXPECT_GT(compared, 100'000u);  // the form holds for a good share of them
-    EXPECT_EQ(shown, 0u)
-        << wronglyAccepted << " accepted and " << wronglyRefused << " refused wrongly; of " << compared
-        << " numbers read, " << storedWrongly << " stored wrongly and " << extendedWrongly
-        << " more than a unit out in extended; first ones:\n"
-        << firstFew;
+    EXPECT_EQ(shown, 0u) << wronglyAccepted << " accepted and " << wronglyRefused << " refused wrongly; of " << compared
+                         << " numbers read, " << storedWrongly << " stored wrongly and " << extendedWrongly
+                         << " more than a unit out in extended; first ones:\n"
+                         << firstFew;
 }
 
 TEST(ParseNumber, ExponentDigitsStopOnceTheExponentReaches500) {
     // Digits are taken while the exponent read so far is below 500: at most
     // 4999, and a digit after that is not part of the number.
-    EXPECT_EQ(ParseNumber("1E-4999", ','), 0.0L);      // 4, 49, 499, 4999: read, and far too small
-    EXPECT_EQ(ParseNumber("1E-0004999", ','), 0.0L);   // leading zeros keep it below 500
+    EXPECT_EQ(ParseNumber("1E-4999", ','), 0.0L);              // 4, 49, 499, 4999: read, and far too small
+    EXPECT_EQ(ParseNumber("1E-0004999", ','), 0.0L);           // leading zeros keep it below 500
     EXPECT_THROW(ParseNumber("1E-5000", ','), EConvertError);  // 500 reached, the last 0 is left over
     EXPECT_THROW(ParseNumber("1E50000", ','), EConvertError);
     EXPECT_THROW(ParseNumber("0E5000", ','), EConvertError);
-    EXPECT_THROW(ParseNumber("1E4999", ','), EConvertError);   // read whole, but too large
+    EXPECT_THROW(ParseNumber("1E4999", ','), EConvertError);  // read whole, but too large
 }
 
 TEST(ParseNumber, BeyondExtendedRangeFailsAndBelowItBecomesSubnormalOrZero) {
@@ -272,29 +270,20 @@ TEST(ParseNumber, BeyondExtendedRangeFailsAndBelowItBecomesSubnormalOrZero) {
 
 TEST(ParseNumber, RefusesEveryOtherFormWithTheWholeTextInTheMessage) {
     const char* const refused[] = {
-        "",          // empty
-        " ",         // spaces only
-        "+",         // sign only
+        "",   // empty
+        " ",  // spaces only
+        "+",  // sign only
         "-",
-        "E5",        // no digits before the exponent
+        "E5",  // no digits before the exponent
         "+E1",
-        "1,5,",      // a second separator
+        "1,5,",  // a second separator
         "1,,5",
-        "1.5",       // a separator other than the one given
-        "1 5",       // a space inside
-        "\t1",       // a tab is not a space
-        "1\n",
-        "--1",
-        "+-1",
-        "1a",
-        "0x10",
-        "1E5E",
-        "1E+-5",
-        "1E5,",
-        "Х",         // Cyrillic Ha, two bytes of UTF-8
-        "1 Х ",
-        "inf",
-        "nan",
+        "1.5",  // a separator other than the one given
+        "1 5",  // a space inside
+        "\t1",  // a tab is not a space
+        "1\n",  "--1", "+-1", "1a", "0x10", "1E5E", "1E+-5", "1E5,",
+        "Х",  // Cyrillic Ha, two bytes of UTF-8
+        "1 Х ", "inf", "nan",
     };
     for (const char* text : refused) {
         try {

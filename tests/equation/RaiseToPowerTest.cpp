@@ -19,9 +19,7 @@ struct Power {
     long double result;
 };
 
-void PrintTo(const Power& p, std::ostream* out) {
-    *out << p.base << " ^ " << p.exponent;
-}
+void PrintTo(const Power& p, std::ostream* out) { *out << p.base << " ^ " << p.exponent; }
 
 class RaiseToPowerGives : public testing::TestWithParam<Power> {};
 
@@ -39,9 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         // base 0, positive exponent: 0
         Power{0.0L, 2.5L, 0.0L}, Power{0.0L, 3.0L, 0.0L}, Power{0.0L, kCubeRootExponent, 0.0L},
         // integral exponents up to 2147483647 by repeated squaring, negative ones by the reciprocal
-        Power{2.0L, 10.0L, 1024.0L}, Power{3.0L, 5.0L, 243.0L}, Power{-2.0L, 3.0L, -8.0L},
-        Power{2.0L, -2.0L, 0.25L}, Power{-2.0L, -3.0L, -0.125L}, Power{1.0L, 2147483647.0L, 1.0L},
-        Power{-1.0L, 2147483647.0L, -1.0L}, Power{0.5L, 16445.0L, std::numeric_limits<long double>::denorm_min()},
+        Power{2.0L, 10.0L, 1024.0L}, Power{3.0L, 5.0L, 243.0L}, Power{-2.0L, 3.0L, -8.0L}, Power{2.0L, -2.0L, 0.25L},
+        Power{-2.0L, -3.0L, -0.125L}, Power{1.0L, 2147483647.0L, 1.0L}, Power{-1.0L, 2147483647.0L, -1.0L},
+        Power{0.5L, 16445.0L, std::numeric_limits<long double>::denorm_min()},
         // a negative power whose positive power is beyond the range: the tiny result, not an overflow
         Power{2.0L, -16445.0L, std::numeric_limits<long double>::denorm_min()}, Power{10.0L, -5000.0L, 0.0L},
         // exactly representable results through e^(exponent * ln base)

@@ -9,9 +9,9 @@
 
 namespace {
 
-using test_support::FakeSolveView;
 using equation::kZeroNotice;
 using equation::Solve;
+using test_support::FakeSolveView;
 
 constexpr const char* kPreviousAnswer = "previous answer";
 
@@ -23,9 +23,7 @@ struct SolveCase {
     const char* message;
 };
 
-void PrintTo(const SolveCase& c, std::ostream* out) {
-    *out << "X text '" << c.xText << "'";
-}
+void PrintTo(const SolveCase& c, std::ostream* out) { *out << "X text '" << c.xText << "'"; }
 
 class SolveWith : public testing::TestWithParam<SolveCase> {};
 
@@ -48,29 +46,27 @@ TEST_P(SolveWith, AComma) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SolveWith,
-    testing::Values(
-        SolveCase{"1", "1", false, "0,524557531710824", ""},
-        SolveCase{"0", "1", true, "0,524557531710824", ""},
-        SolveCase{"0,5", "0,5", false, "0", ""},
-        SolveCase{"0,1", "0,1", false, "3,07978064348315", ""},
-        SolveCase{"0,001", "0,001", false, "165,658409735119", ""},
-        SolveCase{"0,25", "0,25", false, "1,04911506342165", ""},
-        SolveCase{"99999", "99999", false, "0,122220972126547", ""},
-        SolveCase{"1,5", "1,5", false, "0,593932478760226", ""},
-        // zero from any text but the single character "0" divides by zero
-        SolveCase{"00", "00", false, nullptr, "Floating point division by zero"},
-        SolveCase{"0,0", "0,0", false, nullptr, "Floating point division by zero"},
-        SolveCase{"0,", "0,", false, nullptr, "Floating point division by zero"},
-        SolveCase{",", ",", false, nullptr, "Floating point division by zero"},
-        SolveCase{" 0", " 0", false, nullptr, "Floating point division by zero"},
-        SolveCase{"", "", false, nullptr, "'' is not a valid floating point value"},
-        SolveCase{"1.5", "1.5", false, nullptr, "'1.5' is not a valid floating point value"},
-        // only pasting gets these into the field (the answer for 1E-99 checked
-        // against a 50-digit decimal evaluation of the formula)
-        SolveCase{"-1", "-1", false, nullptr, "Invalid floating point operation"},
-        SolveCase{"2E308", "2E308", false, nullptr, "Floating point overflow"},
-        SolveCase{"1E-99", "1E-99", false, "1,65879656400221E82", ""},
-        SolveCase{"1E-300", "1E-300", false, nullptr, "Floating point overflow"}));
+    testing::Values(SolveCase{"1", "1", false, "0,524557531710824", ""},
+                    SolveCase{"0", "1", true, "0,524557531710824", ""}, SolveCase{"0,5", "0,5", false, "0", ""},
+                    SolveCase{"0,1", "0,1", false, "3,07978064348315", ""},
+                    SolveCase{"0,001", "0,001", false, "165,658409735119", ""},
+                    SolveCase{"0,25", "0,25", false, "1,04911506342165", ""},
+                    SolveCase{"99999", "99999", false, "0,122220972126547", ""},
+                    SolveCase{"1,5", "1,5", false, "0,593932478760226", ""},
+                    // zero from any text but the single character "0" divides by zero
+                    SolveCase{"00", "00", false, nullptr, "Floating point division by zero"},
+                    SolveCase{"0,0", "0,0", false, nullptr, "Floating point division by zero"},
+                    SolveCase{"0,", "0,", false, nullptr, "Floating point division by zero"},
+                    SolveCase{",", ",", false, nullptr, "Floating point division by zero"},
+                    SolveCase{" 0", " 0", false, nullptr, "Floating point division by zero"},
+                    SolveCase{"", "", false, nullptr, "'' is not a valid floating point value"},
+                    SolveCase{"1.5", "1.5", false, nullptr, "'1.5' is not a valid floating point value"},
+                    // only pasting gets these into the field (the answer for 1E-99 checked
+                    // against a 50-digit decimal evaluation of the formula)
+                    SolveCase{"-1", "-1", false, nullptr, "Invalid floating point operation"},
+                    SolveCase{"2E308", "2E308", false, nullptr, "Floating point overflow"},
+                    SolveCase{"1E-99", "1E-99", false, "1,65879656400221E82", ""},
+                    SolveCase{"1E-300", "1E-300", false, nullptr, "Floating point overflow"}));
 
 TEST(Solve, TheZeroNoticeStaysUntilCleared) {
     FakeSolveView view;

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The field's positions are bytes; beyond 255 characters (never in the
     // five-character field) only the properties above hold.
     if (key >= '0' && key <= '9' && text.size() <= 255) {
-        const bool afterFullComma = comma != std::string_view::npos && comma + 1 <= selStart &&
-                                    text.size() - (comma + 1) > 2;
+        const bool afterFullComma =
+            comma != std::string_view::npos && comma + 1 <= selStart && text.size() - (comma + 1) > 2;
         fuzz::Check((result == '\0') == afterFullComma,
                     input + (afterFullComma ? ": a fourth digit after the comma passed" : ": a digit was refused"));
     }

@@ -37,8 +37,7 @@ struct Pattern {
     long double Value() const { return test_support::FromBits(significand, signAndExponent); }
     std::string Describe() const {
         char text[48];
-        std::snprintf(text, sizeof text, "%04X:%016llX", signAndExponent,
-                      static_cast<unsigned long long>(significand));
+        std::snprintf(text, sizeof text, "%04X:%016llX", signAndExponent, static_cast<unsigned long long>(significand));
         return text;
     }
 };
@@ -103,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&pattern.significand, bytes, 8);
     std::memcpy(&pattern.signAndExponent, bytes + 8, 2);
     const char separator = size > 10 ? static_cast<char>(bytes[10]) : ',';
-    const std::string input =
-        pattern.Describe() + " with separator " + fuzz::Escaped(std::string_view(&separator, 1));
+    const std::string input = pattern.Describe() + " with separator " + fuzz::Escaped(std::string_view(&separator, 1));
 
     std::fesetenv(FE_DFL_ENV);  // the same start for every input
     const auto before = test_support::FloatingPointState::Current();

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // it must be exact (the window's hostile-paste test shows what a NUL
         // does to the error box).
         const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-        fuzz::Check(e.what() == expected.substr(0, expected.find('\0')), input + ": message " + fuzz::Escaped(e.what()));
+        fuzz::Check(e.what() == expected.substr(0, expected.find('\0')),
+                    input + ": message " + fuzz::Escaped(e.what()));
     }
     const auto after = test_support::FloatingPointState::Current();
     fuzz::Check(after == before, input + ": environment " + before.Describe() + " became " + after.Describe());

@@ -37,7 +37,7 @@ std::string Failure(const equation::Exception& e) {
                        : typeid(e) == typeid(equation::EZeroDivide) ? "EZeroDivide"
                        : typeid(e) == typeid(equation::EInvalidOp)  ? "EInvalidOp"
                        : typeid(e) == typeid(equation::EOverflow)   ? "EOverflow"
-                                                                     : nullptr;
+                                                                    : nullptr;
     if (kind == nullptr) fuzz::Fail(std::string("a failure of an unknown kind: ") + typeid(e).name());
     return std::string(kind) + ": " + e.what();
 }
@@ -69,8 +69,8 @@ std::fenv_t CallerEnvironment(const std::uint8_t* b) {
     if (b[0] & 0x40) x87Unmasked |= FE_OVERFLOW;
     if (b[0] & 0x80) x87Unmasked |= FE_UNDERFLOW;
     x87Unmasked &= static_cast<std::uint16_t>(~x87Flags);
-    env.__control_word = static_cast<unsigned short>(0x0040 | (0x3F & ~x87Unmasked) | kPrecision[(b[0] >> 2) & 3] |
-                                                     ((b[0] & 3) << 10));
+    env.__control_word =
+        static_cast<unsigned short>(0x0040 | (0x3F & ~x87Unmasked) | kPrecision[(b[0] >> 2) & 3] | ((b[0] & 3) << 10));
     env.__status_word = static_cast<unsigned short>((env.__status_word & ~0x3F) | x87Flags);
     std::uint32_t mxcsr = 0x1F80u | (b[2] & 0x3Fu);  // flags
     if (b[2] & 0x40) mxcsr |= 0x0040;                // denormals are zero
@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(view.answersWritten == 0 && view.answer == kAnswerBefore,
                     input + ": " + outcome.failure + ", yet the answer was written");
     else
-        fuzz::Check(view.answersWritten == 1, input + ": the answer written " + std::to_string(view.answersWritten) + " times");
+        fuzz::Check(view.answersWritten == 1,
+                    input + ": the answer written " + std::to_string(view.answersWritten) + " times");
 
     const Outcome expected = StepByStep(view.xText, separator);
     fuzz::Check(outcome == expected, input + ": " + outcome.Describe() + ", step by step " + expected.Describe());

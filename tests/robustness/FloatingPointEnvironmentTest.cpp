@@ -23,7 +23,6 @@
 
 namespace {
 
-
 struct Step {
     const char* name;
     std::function<void(TForm1&)> run;
@@ -60,8 +59,18 @@ void SolveQuietly(const char* text) {
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = {
         // The window's commands.
-        {"solve typed 1", [](TForm1& f) { f.Edit1->selectAll(); QTest::keyClicks(f.Edit1, "1"); QTest::keyClick(f.Edit1, Qt::Key_Return); }},
-        {"solve 0 (the notice)", [](TForm1& f) { f.Edit1->selectAll(); QTest::keyClicks(f.Edit1, "0"); f.Button1->click(); }},
+        {"solve typed 1",
+         [](TForm1& f) {
+             f.Edit1->selectAll();
+             QTest::keyClicks(f.Edit1, "1");
+             QTest::keyClick(f.Edit1, Qt::Key_Return);
+         }},
+        {"solve 0 (the notice)",
+         [](TForm1& f) {
+             f.Edit1->selectAll();
+             QTest::keyClicks(f.Edit1, "0");
+             f.Button1->click();
+         }},
         {"solve 0,5 (answer 0)", [](TForm1& f) { PasteAndSolve(f, "0,5"); }},
         {"solve 0,001", [](TForm1& f) { PasteAndSolve(f, "0,001"); }},
         {"solve 99999", [](TForm1& f) { PasteAndSolve(f, "99999"); }},
@@ -74,32 +83,41 @@ const std::vector<Step>& Steps() {
         {"conversion box, beyond extended", [](TForm1& f) { PasteAndSolve(f, "9E999"); }},
         {"clear X", [](TForm1& f) { QTest::mouseClick(f.Button3, Qt::LeftButton); }},
         {"keys the filter refuses", [](TForm1& f) { QTest::keyClicks(f.Edit1, "aE +-,,"); }},
-        {"locale settings read again", [](TForm1&) { QEvent e(QEvent::LocaleChange); QCoreApplication::sendEvent(qApp, &e); }},
+        {"locale settings read again",
+         [](TForm1&) {
+             QEvent e(QEvent::LocaleChange);
+             QCoreApplication::sendEvent(qApp, &e);
+         }},
         // The equation functions.
         {"ParseNumber", [](TForm1&) { equation::ParseNumber("0,1", ','); }},
         {"ParseNumber refused", [](TForm1&) { Quietly([] { equation::ParseNumber("1,5", '.'); }); }},
         {"ParseNumber beyond extended", [](TForm1&) { Quietly([] { equation::ParseNumber("1E4999", ','); }); }},
         {"ParseNumber denormal", [](TForm1&) { equation::ParseNumber("1E-4940", ','); }},
-        {"FormatNumber NaN, infinity, denormal, largest", [](TForm1&) {
+        {"FormatNumber NaN, infinity, denormal, largest",
+         [](TForm1&) {
              equation::FormatNumber(std::numeric_limits<long double>::quiet_NaN(), ',');
              equation::FormatNumber(-std::numeric_limits<long double>::infinity(), ',');
              equation::FormatNumber(std::numeric_limits<long double>::denorm_min(), ',');
              equation::FormatNumber(std::numeric_limits<long double>::max(), ',');
          }},
-        {"FormatNumber invalid encodings", [](TForm1&) {
+        {"FormatNumber invalid encodings",
+         [](TForm1&) {
              equation::FormatNumber(FromBits(0x4000000000000000ull, 0x3FFF), ',');  // unnormal
              equation::FormatNumber(FromBits(0x8000000000003039ull, 0x0000), ',');  // pseudo-denormal
              equation::FormatNumber(FromBits(0, 0x7FFF), ',');                      // pseudo-infinity
          }},
         {"RaiseToPower overflow", [](TForm1&) { Quietly([] { equation::RaiseToPower(10.0L, 5000.0L); }); }},
-        {"RaiseToPower of a NaN", [](TForm1&) { equation::RaiseToPower(std::numeric_limits<long double>::quiet_NaN(), 0.5L); }},
+        {"RaiseToPower of a NaN",
+         [](TForm1&) { equation::RaiseToPower(std::numeric_limits<long double>::quiet_NaN(), 0.5L); }},
         {"EvaluateEquation", [](TForm1&) { equation::EvaluateEquation(0.25); }},
-        {"EvaluateEquation failures", [](TForm1&) {
+        {"EvaluateEquation failures",
+         [](TForm1&) {
              Quietly([] { equation::EvaluateEquation(0.0); });
              Quietly([] { equation::EvaluateEquation(-1.0); });
              Quietly([] { equation::EvaluateEquation(1e-300); });
          }},
-        {"Solve failures", [](TForm1&) {
+        {"Solve failures",
+         [](TForm1&) {
              SolveQuietly("00");
              SolveQuietly("-1");
              SolveQuietly("2E308");

@@ -48,9 +48,9 @@ private slots:
     }
 
     void pastedTextIsShownAsItIs_data() {
-        QTest::addColumn<QByteArray>("clipboard");   // UTF-8, or raw bytes when `raw`
-        QTest::addColumn<bool>("raw");               // put on the clipboard as text/plain;charset=utf-8 bytes
-        QTest::addColumn<QString>("field");          // what the X field must hold after the paste
+        QTest::addColumn<QByteArray>("clipboard");  // UTF-8, or raw bytes when `raw`
+        QTest::addColumn<bool>("raw");              // put on the clipboard as text/plain;charset=utf-8 bytes
+        QTest::addColumn<QString>("field");         // what the X field must hold after the paste
 
         auto row = [](const char* name, const QByteArray& clip, const QString& field, bool raw = false) {
             QTest::newRow(name) << clip << raw << field;
@@ -78,8 +78,18 @@ private slots:
         // A single-line field takes a pasted text up to its first line break.
         row("line break", "x\r\n2", "x");
         // The message goes on past the NUL: the box shows all of it.
-        row("NUL", QByteArray("1\0" "2", 3), Bytes("1\0" "2", 3));
-        row("invalid UTF-8", QByteArray("1\xff\xfe" "2\xc3", 5), u"1\uFFFD\uFFFD2\uFFFD"_qs, true);
+        row("NUL",
+            QByteArray("1\0"
+                       "2",
+                       3),
+            Bytes("1\0"
+                  "2",
+                  3));
+        row("invalid UTF-8",
+            QByteArray("1\xff\xfe"
+                       "2\xc3",
+                       5),
+            u"1\uFFFD\uFFFD2\uFFFD"_qs, true);
         row("lone continuation bytes", QByteArray("\x80\xbf", 2), u"\uFFFD\uFFFD"_qs, true);
     }
     void pastedTextIsShownAsItIs() {

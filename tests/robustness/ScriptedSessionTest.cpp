@@ -36,12 +36,9 @@ struct Refused {
     const char* message;
 };
 const Refused kRefused[] = {
-    {"", "'' is not a valid floating point value."},
-    {"00", "Floating point division by zero."},
-    {"-1", "Invalid floating point operation."},
-    {"2E308", "Floating point overflow."},
-    {"abc", "'abc' is not a valid floating point value."},
-    {"<b>", "'<b>' is not a valid floating point value."},
+    {"", "'' is not a valid floating point value."},       {"00", "Floating point division by zero."},
+    {"-1", "Invalid floating point operation."},           {"2E308", "Floating point overflow."},
+    {"abc", "'abc' is not a valid floating point value."}, {"<b>", "'<b>' is not a valid floating point value."},
 };
 
 // The answer Solve gives for `xText` away from the window.
@@ -55,8 +52,8 @@ QString AnswerFor(const QString& xText) {
 // Qt's offscreen platform warns about the size hints of every error box it
 // shows: a hundred identical lines that would bury the test's own output.
 void DropSizeHintWarnings() {
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
             previous(type, context, message);
         });

@@ -11,21 +11,15 @@ locale_t CLocale() {
     return c;
 }
 
-double StrtodInCLocale(const std::string& text) {
-    return strtod_l(text.c_str(), nullptr, CLocale());
-}
+double StrtodInCLocale(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
 
-long double StrtoldInCLocale(const std::string& text) {
-    return strtold_l(text.c_str(), nullptr, CLocale());
-}
+long double StrtoldInCLocale(const std::string& text) { return strtold_l(text.c_str(), nullptr, CLocale()); }
 
 ScopedProcessLocale::ScopedProcessLocale(const char* name) {
     previous_ = std::setlocale(LC_ALL, nullptr);
     active_ = std::setlocale(LC_ALL, name) != nullptr;
 }
 
-ScopedProcessLocale::~ScopedProcessLocale() {
-    std::setlocale(LC_ALL, previous_.c_str());
-}
+ScopedProcessLocale::~ScopedProcessLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
 
 }  // namespace test_support

@@ -43,8 +43,8 @@ struct FloatingPointState {
 
     std::string Describe() const {
         char text[80];
-        std::snprintf(text, sizeof text, "x87 control %04x status %04x tags %04x, MXCSR %08x", controlWord,
-                      statusWord, tagWord, mxcsr);
+        std::snprintf(text, sizeof text, "x87 control %04x status %04x tags %04x, MXCSR %08x", controlWord, statusWord,
+                      tagWord, mxcsr);
         return text;
     }
 

@@ -40,22 +40,22 @@ private slots:
 
         QTest::newRow("X label") << "Label1" << QAccessible::StaticText << u"Х="_qs << "" << true;
         QTest::newRow("answer label") << "Label2" << QAccessible::StaticText << u"Ответ:"_qs << "" << true;
-        QTest::newRow("notice, empty") << "Label3" << QAccessible::StaticText << "" << "" << true;
+        QTest::newRow("notice, empty") << "Label3" << QAccessible::StaticText << ""
+                                       << "" << true;
         QTest::newRow("heading") << "Label4" << QAccessible::StaticText << u"Решение следующего уравнения:"_qs << ""
                                  << true;
         QTest::newRow("X field") << "Edit1" << QAccessible::EditableText << u"Х="_qs
                                  << u"Кол-во вводимых символов ограничено пятью!"_qs << false;
         QTest::newRow("answer field") << "Edit2" << QAccessible::EditableText << u"Ответ:"_qs << "" << true;
-        QTest::newRow("Solve") << "Button1" << QAccessible::Button << u"Решить"_qs << u"Решить уравнение!"_qs
-                               << false;
-        QTest::newRow("Exit") << "Button2" << QAccessible::Button << u"ВЫХОД"_qs << u"Закрыть программу!"_qs
-                              << false;
+        QTest::newRow("Solve") << "Button1" << QAccessible::Button << u"Решить"_qs << u"Решить уравнение!"_qs << false;
+        QTest::newRow("Exit") << "Button2" << QAccessible::Button << u"ВЫХОД"_qs << u"Закрыть программу!"_qs << false;
         QTest::newRow("Clear X") << "Button3" << QAccessible::Button << "X" << u"Обнулить значение Х"_qs << false;
         // Named by the heading, described by the formula it shows.
-        QTest::newRow("picture") << "Image1" << QAccessible::Graphic << u"Решение следующего уравнения:"_qs
-                                 << u"Формула: кубический корень из дроби, в числителе которой (x − 0.5) в степени 1/2, "
-                                    u"а в знаменателе квадратный корень из произведения (x − x/2) на (x + x/2) в кубе."_qs
-                                 << false;
+        QTest::newRow("picture")
+            << "Image1" << QAccessible::Graphic << u"Решение следующего уравнения:"_qs
+            << u"Формула: кубический корень из дроби, в числителе которой (x − 0.5) в степени 1/2, "
+               u"а в знаменателе квадратный корень из произведения (x − x/2) на (x + x/2) в кубе."_qs
+            << false;
     }
     void controls() {
         QFETCH(QString, control);

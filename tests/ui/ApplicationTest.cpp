@@ -20,9 +20,7 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        application_ = MakeTestApplication("/usr/local/bin/EQSOLVER.EXE");
-    }
+    void initTestCase() { application_ = MakeTestApplication("/usr/local/bin/EQSOLVER.EXE"); }
 
     // From the file the system executed: argv[0], which whoever starts the
     // program chooses, says "EQSOLVER.EXE".
@@ -31,15 +29,23 @@ private slots:
     void titleRule_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain name stays") << "/usr/bin/eqsolver" << "eqsolver";
-        QTest::newRow("upper case with extension") << "/mnt/c/PROGRA~1/EQSOLVER.EXE" << "Eqsolver";
-        QTest::newRow("cut at the first full stop") << "./eqsolver.tar.gz" << "eqsolver";
-        QTest::newRow("first letter kept as it is") << "eQSolver" << "eqsolver";
-        QTest::newRow("digits and letters") << "Run2ME.sh" << "Run2me";
+        QTest::newRow("plain name stays") << "/usr/bin/eqsolver"
+                                          << "eqsolver";
+        QTest::newRow("upper case with extension") << "/mnt/c/PROGRA~1/EQSOLVER.EXE"
+                                                   << "Eqsolver";
+        QTest::newRow("cut at the first full stop") << "./eqsolver.tar.gz"
+                                                    << "eqsolver";
+        QTest::newRow("first letter kept as it is") << "eQSolver"
+                                                    << "eqsolver";
+        QTest::newRow("digits and letters") << "Run2ME.sh"
+                                            << "Run2me";
         QTest::newRow("Cyrillic letters") << u"/opt/РЕШАТЕЛЬ.bin"_qs << u"Решатель"_qs;
-        QTest::newRow("folder with full stops") << "/home/a.b/Solver" << "Solver";
-        QTest::newRow("name that starts with a full stop") << "/tmp/.hidden" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("folder with full stops") << "/home/a.b/Solver"
+                                                << "Solver";
+        QTest::newRow("name that starts with a full stop") << "/tmp/.hidden"
+                                                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void titleRule() {
         QFETCH(QString, path);
@@ -50,15 +56,23 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a full stop") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("quote gets none (sorts before)") << "'x'" << "'x'";
-        QTest::newRow("full stop itself gets none") << "Done." << "Done.";
-        QTest::newRow("exclamation mark gets none") << "Stop!" << "Stop!";
-        QTest::newRow("hyphen gets none") << "a-" << "a-";
-        QTest::newRow("slash sorts after") << "a/" << "a/.";
-        QTest::newRow("digit sorts after") << "code 7" << "code 7.";
+        QTest::newRow("letter gets a full stop") << "Floating point overflow"
+                                                 << "Floating point overflow.";
+        QTest::newRow("quote gets none (sorts before)") << "'x'"
+                                                        << "'x'";
+        QTest::newRow("full stop itself gets none") << "Done."
+                                                    << "Done.";
+        QTest::newRow("exclamation mark gets none") << "Stop!"
+                                                    << "Stop!";
+        QTest::newRow("hyphen gets none") << "a-"
+                                          << "a-";
+        QTest::newRow("slash sorts after") << "a/"
+                                           << "a/.";
+        QTest::newRow("digit sorts after") << "code 7"
+                                           << "code 7.";
         QTest::newRow("Cyrillic letter") << u"нельзя"_qs << u"нельзя."_qs;
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorBoxText() {
         QFETCH(QString, message);

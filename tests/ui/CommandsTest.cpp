@@ -66,7 +66,8 @@ private slots:
 
     void cleanup() {
         // An error box nobody expected is a failure of its own.
-        QVERIFY2(watcher_->Boxes().empty(), qPrintable(watcher_->Boxes().empty() ? QString() : watcher_->Boxes()[0].text));
+        QVERIFY2(watcher_->Boxes().empty(),
+                 qPrintable(watcher_->Boxes().empty() ? QString() : watcher_->Boxes()[0].text));
         watcher_.reset();
         application_->SetMainForm(nullptr);
         form_.reset();
@@ -77,14 +78,35 @@ private slots:
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("1") << "1" << "1" << "" << kAnswerFor1;
-        QTest::newRow("0 becomes 1 with the notice") << "0" << "1" << kNotice << kAnswerFor1;
-        QTest::newRow("0,5") << "0.5" << "0,5" << "" << "0";
-        QTest::newRow("0,1") << "0,1" << "0,1" << "" << "3,07978064348315";
-        QTest::newRow("0,001") << "0.001" << "0,001" << "" << "165,658409735119";
-        QTest::newRow("0,25") << "0,25" << "0,25" << "" << "1,04911506342165";
-        QTest::newRow("99999") << "99999" << "99999" << "" << "0,122220972126547";
-        QTest::newRow("1,5") << "1.5" << "1,5" << "" << "0,593932478760226";
+        QTest::newRow("1") << "1"
+                           << "1"
+                           << "" << kAnswerFor1;
+        QTest::newRow("0 becomes 1 with the notice") << "0"
+                                                     << "1" << kNotice << kAnswerFor1;
+        QTest::newRow("0,5") << "0.5"
+                             << "0,5"
+                             << ""
+                             << "0";
+        QTest::newRow("0,1") << "0,1"
+                             << "0,1"
+                             << ""
+                             << "3,07978064348315";
+        QTest::newRow("0,001") << "0.001"
+                               << "0,001"
+                               << ""
+                               << "165,658409735119";
+        QTest::newRow("0,25") << "0,25"
+                              << "0,25"
+                              << ""
+                              << "1,04911506342165";
+        QTest::newRow("99999") << "99999"
+                               << "99999"
+                               << ""
+                               << "0,122220972126547";
+        QTest::newRow("1,5") << "1.5"
+                             << "1,5"
+                             << ""
+                             << "0,593932478760226";
     }
     void answers() {
         QFETCH(QString, typed);
@@ -121,11 +143,16 @@ private slots:
         QTest::newRow("keypad Enter in Edit1: Solve")
             << "Edit1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "1" << kAnswerFor1 << true;
         QTest::newRow("on Button1: Solve") << "Button1" << enter << none << "1" << kAnswerFor1 << true;
-        QTest::newRow("on Button3: Clear X") << "Button3" << enter << none << "" << "" << true;
-        QTest::newRow("on Button2: Exit") << "Button2" << enter << none << "1" << "" << false;
-        QTest::newRow("Shift+Enter: nothing") << "Edit1" << enter << int(Qt::ShiftModifier) << "1" << "" << true;
-        QTest::newRow("Ctrl+Enter: nothing") << "Button1" << enter << int(Qt::ControlModifier) << "1" << "" << true;
-        QTest::newRow("Alt+Enter: nothing") << "Edit2" << enter << int(Qt::AltModifier) << "1" << "" << true;
+        QTest::newRow("on Button3: Clear X") << "Button3" << enter << none << ""
+                                             << "" << true;
+        QTest::newRow("on Button2: Exit") << "Button2" << enter << none << "1"
+                                          << "" << false;
+        QTest::newRow("Shift+Enter: nothing") << "Edit1" << enter << int(Qt::ShiftModifier) << "1"
+                                              << "" << true;
+        QTest::newRow("Ctrl+Enter: nothing") << "Button1" << enter << int(Qt::ControlModifier) << "1"
+                                             << "" << true;
+        QTest::newRow("Alt+Enter: nothing") << "Edit2" << enter << int(Qt::AltModifier) << "1"
+                                            << "" << true;
     }
     void enter() {
         QFETCH(QString, focus);
@@ -175,28 +202,22 @@ private slots:
         QTest::newRow("five characters at most") << "" << 0 << 0 << Text("1234567") << "12345";
         QTest::newRow("Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z do nothing")
             << "12" << 0 << 2 << Ctrl({Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z}) << "12";
-        QTest::newRow("Ctrl+Z does not undo typing")
-            << "" << 0 << 0 << Keys([](QWidget* w) {
-                   QTest::keyClicks(w, "12");
-                   QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-               })
-            << "12";
+        QTest::newRow("Ctrl+Z does not undo typing") << "" << 0 << 0 << Keys([](QWidget* w) {
+            QTest::keyClicks(w, "12");
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        }) << "12";
         QTest::newRow("Backspace deletes") << "12" << 2 << 0 << Click(Qt::Key_Backspace) << "1";
         QTest::newRow("Delete deletes") << "12" << 0 << 0 << Click(Qt::Key_Delete) << "2";
-        QTest::newRow("Home, End and arrows move the caret")
-            << "12" << 2 << 0 << Keys([](QWidget* w) {
-                   QTest::keyClick(w, Qt::Key_Home);
-                   QTest::keyClicks(w, "3");
-                   QTest::keyClick(w, Qt::Key_End);
-                   QTest::keyClick(w, Qt::Key_Left);
-                   QTest::keyClicks(w, "4");
-               })
-            << "3142";
-        QTest::newRow("character beyond one byte discarded")
-            << "1" << 1 << 0 << Keys([](QWidget* w) {
-                   QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(QChar(0x0416)), Qt::NoModifier);
-               })
-            << "1";
+        QTest::newRow("Home, End and arrows move the caret") << "12" << 2 << 0 << Keys([](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_Home);
+            QTest::keyClicks(w, "3");
+            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClick(w, Qt::Key_Left);
+            QTest::keyClicks(w, "4");
+        }) << "3142";
+        QTest::newRow("character beyond one byte discarded") << "1" << 1 << 0 << Keys([](QWidget* w) {
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(QChar(0x0416)), Qt::NoModifier);
+        }) << "1";
     }
     void keystrokes() {
         QFETCH(QString, before);

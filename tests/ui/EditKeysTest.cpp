@@ -58,9 +58,7 @@ class EditKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        application_ = MakeTestApplication("edit_keys");
-    }
+    void initTestCase() { application_ = MakeTestApplication("edit_keys"); }
 
     void init() {
         form_ = std::make_unique<platform::TForm>();
@@ -104,48 +102,42 @@ private slots:
         QTest::newRow("Backspace is character 8") << "12" << 0 << click(Qt::Key_Backspace) << QList<int>{8} << "1";
         QTest::newRow("Ctrl+H is character 8 and deletes back")
             << "12,34" << 0 << click(Qt::Key_H, Qt::ControlModifier) << QList<int>{8} << "12,3";
-        QTest::newRow("Ctrl+letters give 1 to 26")
-            << "" << 0 << Keys([](QWidget* w) {
-                   for (Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z})
-                       QTest::keyClick(w, key, Qt::ControlModifier);
-               })
-            << QList<int>{1, 3, 24, 26} << "";
+        QTest::newRow("Ctrl+letters give 1 to 26") << "" << 0 << Keys([](QWidget* w) {
+            for (Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z})
+                QTest::keyClick(w, key, Qt::ControlModifier);
+        }) << QList<int>{1, 3, 24, 26} << "";
         QTest::newRow("Ctrl+V kept by the handler pastes")
             << "" << 0 << click(Qt::Key_V, Qt::ControlModifier) << QList<int>{22} << "42";
         // A kept character does what it means, whatever Qt binds to the key:
         // 26 undoes (also from Ctrl+Shift+Z, Qt's Redo), and 25 (Ctrl+Y, Qt's
         // Redo on some platforms) does nothing.
-        QTest::newRow("kept 26 undoes and kept 25 does nothing")
-            << "" << 0 << Keys([](QWidget* w) {
-                   QTest::keyClicks(w, "12");
-                   QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-                   QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
-                   QTest::keyClicks(w, "3");
-                   QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-               })
-            << QList<int>{'1', '2', 26, 25, '3', 26} << "";
-        QTest::newRow("the classic clipboard keys pass by the handler")
-            << "12" << 0 << Keys([](QWidget* w) {
-                   QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
-                   QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);  // copies "2"
-                   QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier);    // cuts "2"
-                   QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);    // pastes it back
-                   QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);    // and again
-               })
-            << QList<int>{} << "122";
-        QTest::newRow("keys without a character pass by the handler")
-            << "123" << 0 << Keys([](QWidget* w) {
-                   for (Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_End, Qt::Key_Left, Qt::Key_Right,
-                                       Qt::Key_Up, Qt::Key_Down, Qt::Key_F1, Qt::Key_Escape})
-                       QTest::keyClick(w, key);
-                   QTest::keyClick(w, Qt::Key_1, Qt::ControlModifier);
-                   QTest::keyClick(w, Qt::Key_2, Qt::AltModifier);
-               })
-            << QList<int>{} << "23";
+        QTest::newRow("kept 26 undoes and kept 25 does nothing") << "" << 0 << Keys([](QWidget* w) {
+            QTest::keyClicks(w, "12");
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+            QTest::keyClicks(w, "3");
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }) << QList<int>{'1', '2', 26, 25, '3', 26} << "";
+        QTest::newRow("the classic clipboard keys pass by the handler") << "12" << 0 << Keys([](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);  // copies "2"
+            QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier);    // cuts "2"
+            QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);    // pastes it back
+            QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);    // and again
+        }) << QList<int>{} << "122";
+        QTest::newRow("keys without a character pass by the handler") << "123" << 0 << Keys([](QWidget* w) {
+            for (Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                Qt::Key_Down, Qt::Key_F1, Qt::Key_Escape})
+                QTest::keyClick(w, key);
+            QTest::keyClick(w, Qt::Key_1, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_2, Qt::AltModifier);
+        }) << QList<int>{} << "23";
         QTest::newRow("Latin-1 character is one byte")
             << "" << 0 << Keys([](QWidget* w) { Type(w, u"é"_qs); }) << QList<int>{0xE9} << u"é"_qs;
-        QTest::newRow("character beyond one byte is discarded")
-            << "" << 0 << Keys([](QWidget* w) { Type(w, u"Ж"_qs); Type(w, u"€"_qs); }) << QList<int>{} << "";
+        QTest::newRow("character beyond one byte is discarded") << "" << 0 << Keys([](QWidget* w) {
+            Type(w, u"Ж"_qs);
+            Type(w, u"€"_qs);
+        }) << QList<int>{} << "";
         QTest::newRow("several characters in one event, one by one")
             << "" << 0 << Keys([](QWidget* w) { Type(w, "1x2"); }) << QList<int>{'1', 'x', '2'} << "12";
         QTest::newRow("maximum length still applies") << "" << 2 << text("123") << QList<int>{'1', '2', '3'} << "12";
@@ -192,12 +184,12 @@ private slots:
         // And whatever this platform binds to a command that changes the text,
         // except the classic ones (Delete, Shift+Delete, Shift+Insert).
         const QList<QKeyCombination> classic{QKeyCombination(Qt::Key_Delete),
-                                           QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete),
-                                           QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)};
-        for (const auto command : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Paste,
-                                   QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteStartOfWord,
-                                   QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
-                                   QKeySequence::DeleteCompleteLine}) {
+                                             QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete),
+                                             QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)};
+        for (const auto command :
+             {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Delete,
+              QKeySequence::Backspace, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+              QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine}) {
             for (const QKeySequence& binding : QKeySequence::keyBindings(command)) {
                 if (binding.count() != 1 || classic.contains(binding[0])) continue;
                 const QByteArray name = "bound: " + binding.toString().toUtf8();

@@ -29,9 +29,12 @@ private slots:
     void setTextIsShownFromItsStart_data() {
         QTest::addColumn<QString>("earlier");  // set first and scrolled to its end, when not empty
         QTest::addColumn<QString>("text");
-        QTest::newRow("an answer wider than the field") << "" << "8,32683177655604E-51";
-        QTest::newRow("after another scrolled to its end") << "8,32683177655604E-51" << "0,524557531710824";
-        QTest::newRow("the same text again") << "0,524557531710824" << "0,524557531710824";
+        QTest::newRow("an answer wider than the field") << ""
+                                                        << "8,32683177655604E-51";
+        QTest::newRow("after another scrolled to its end") << "8,32683177655604E-51"
+                                                           << "0,524557531710824";
+        QTest::newRow("the same text again") << "0,524557531710824"
+                                             << "0,524557531710824";
     }
     void setTextIsShownFromItsStart() {
         QFETCH(QString, earlier);

@@ -36,10 +36,14 @@ private slots:
         AddColumns();
         const QString emoji = u"\U0001F600"_qs;
         QTest::newRow("set, cut inside a pair") << Arrival::Set << 5 << "" << 0 << "1234" + emoji << "1234" << 0;
-        QTest::newRow("set, a lone high surrogate inside")
-            << Arrival::Set << 0 << "" << 0 << u"1\xD83D" "2"_qs << "12" << 0;
-        QTest::newRow("set, a lone low surrogate inside")
-            << Arrival::Set << 0 << "" << 0 << u"1\xDE00" "2"_qs << "12" << 0;
+        QTest::newRow("set, a lone high surrogate inside") << Arrival::Set << 0 << "" << 0
+                                                           << u"1\xD83D"
+                                                              "2"_qs
+                                                           << "12" << 0;
+        QTest::newRow("set, a lone low surrogate inside") << Arrival::Set << 0 << "" << 0
+                                                          << u"1\xDE00"
+                                                             "2"_qs
+                                                          << "12" << 0;
         QTest::newRow("set, whole pairs stay")
             << Arrival::Set << 0 << "" << 0 << emoji + "1" + emoji << emoji + "1" + emoji << 0;
         QTest::newRow("pasted at the caret, cut inside a pair")
@@ -69,21 +73,24 @@ private slots:
         pasted("a break last", "12\r\n", "12");
         pasted("a tab is no break", "1\t2", "1\t2");
 
-        QTest::newRow("pasted inside the text")
-            << Arrival::MenuPaste << 0 << "12" << 1 << "3\n4\n5" << "132" << 2;
-        QTest::newRow("maximum length cuts the line")
-            << Arrival::MenuPaste << 5 << "12" << 2 << "3\n45678" << "123" << 3;
-        QTest::newRow("maximum length cuts before the break")
-            << Arrival::MenuPaste << 5 << "" << 0 << "12345\n6" << "12345" << 5;
+        QTest::newRow("pasted inside the text") << Arrival::MenuPaste << 0 << "12" << 1 << "3\n4\n5"
+                                                << "132" << 2;
+        QTest::newRow("maximum length cuts the line") << Arrival::MenuPaste << 5 << "12" << 2 << "3\n45678"
+                                                      << "123" << 3;
+        QTest::newRow("maximum length cuts before the break") << Arrival::MenuPaste << 5 << "" << 0 << "12345\n6"
+                                                              << "12345" << 5;
         QTest::newRow("maximum length inside a pair before the break")
             << Arrival::MenuPaste << 5 << "" << 0 << u"1234\U0001F600\n"_qs << "1234" << 4;
-        QTest::newRow("Shift+Insert") << Arrival::ShiftInsert << 0 << "1" << 1 << "2\r\n3" << "12" << 2;
-        QTest::newRow("dropped") << Arrival::Dropped << 0 << "" << 0 << "1\n2" << "1" << 1;
-        QTest::newRow("committed") << Arrival::Committed << 0 << "9" << 1 << "1\n2" << "91" << 2;
+        QTest::newRow("Shift+Insert") << Arrival::ShiftInsert << 0 << "1" << 1 << "2\r\n3"
+                                      << "12" << 2;
+        QTest::newRow("dropped") << Arrival::Dropped << 0 << "" << 0 << "1\n2"
+                                 << "1" << 1;
+        QTest::newRow("committed") << Arrival::Committed << 0 << "9" << 1 << "1\n2"
+                                   << "91" << 2;
         // A text the program sets is shown from its start.
-        QTest::newRow("set") << Arrival::Set << 0 << "" << 0 << "12\n3" << "12" << 0;
-        QTest::newRow("set, cut by the maximum length")
-            << Arrival::Set << 3 << "" << 0 << u"12\u2028"_qs << "12" << 0;
+        QTest::newRow("set") << Arrival::Set << 0 << "" << 0 << "12\n3"
+                             << "12" << 0;
+        QTest::newRow("set, cut by the maximum length") << Arrival::Set << 3 << "" << 0 << u"12\u2028"_qs << "12" << 0;
     }
     void textEndsAtItsFirstLineBreak() { Check(); }
 

@@ -19,11 +19,11 @@ class QWidget;
 
 struct SeenErrorBox {
     QString title;
-    QString text;                               // QMessageBox::text()
+    QString text;  // QMessageBox::text()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
-    Qt::TextFormat textFormat = Qt::AutoText;   // QMessageBox::textFormat()
+    Qt::TextFormat textFormat = Qt::AutoText;  // QMessageBox::textFormat()
     // What the box's label holds and the format it gives it: what the user
     // reads, whatever the box was told.
     QString shownText;

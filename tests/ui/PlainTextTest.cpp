@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QToolTip>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWindow>
 
 namespace {

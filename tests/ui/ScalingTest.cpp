@@ -21,9 +21,9 @@ struct Designed {
 // The designed layout; labels and edit fields size themselves, so only their
 // left and top edges are given (right, bottom 0).
 const Designed kDesigned[] = {
-    {"Label1", 82, 255, 0, 0, -19},  {"Label2", 19, 348, 0, 0, -19},   {"Label3", 48, 225, 0, 0, -16},
-    {"Image1", 16, 48, 297, 217, 0}, {"Label4", 12, 10, 0, 0, -16},    {"Edit1", 117, 251, 182, 0, -19},
-    {"Button1", 48, 297, 265, 330, -19}, {"Edit2", 96, 345, 289, 0, -19}, {"Button2", 108, 393, 221, 442, -19},
+    {"Label1", 82, 255, 0, 0, -19},       {"Label2", 19, 348, 0, 0, -19},  {"Label3", 48, 225, 0, 0, -16},
+    {"Image1", 16, 48, 297, 217, 0},      {"Label4", 12, 10, 0, 0, -16},   {"Edit1", 117, 251, 182, 0, -19},
+    {"Button1", 48, 297, 265, 330, -19},  {"Edit2", 96, 345, 289, 0, -19}, {"Button2", 108, 393, 221, 442, -19},
     {"Button3", 201, 250, 242, 283, -19},
 };
 

@@ -38,24 +38,81 @@ struct Expected {
 QList<Expected> Form1Table() {
     const QString ha = QString(QChar(0x0425));  // Cyrillic capital Ha
     return {
-        {"Label1", "TLabel", 82, 255, kFitsText, kFitsText, ha + QStringLiteral("="), -19, false, {}, false, false, 0, false, kNone},
-        {"Label2", "TLabel", 19, 348, kFitsText, kFitsText, u"Ответ:"_qs, -19, false, {}, false, false, 0, false, kNone},
+        {"Label1",
+         "TLabel",
+         82,
+         255,
+         kFitsText,
+         kFitsText,
+         ha + QStringLiteral("="),
+         -19,
+         false,
+         {},
+         false,
+         false,
+         0,
+         false,
+         kNone},
+        {"Label2",
+         "TLabel",
+         19,
+         348,
+         kFitsText,
+         kFitsText,
+         u"Ответ:"_qs,
+         -19,
+         false,
+         {},
+         false,
+         false,
+         0,
+         false,
+         kNone},
         {"Label3", "TLabel", 48, 225, kFitsText, kFitsText, {}, -16, true, {}, false, false, 0, false, kNone},
         {"Image1", "TImage", 16, 48, 281, 169, {}, 0, false, {}, false, false, 0, false, kNone},
-        {"Label4", "TLabel", 12, 10, kFitsText, kFitsText, u"Решение следующего уравнения:"_qs, -16, false, {}, false,
-         false, 0, false, kNone},
-        {"Edit1", "TEdit", 117, 251, 65, kFitsText, {}, -19, false, u"Кол-во вводимых символов ограничено пятью!"_qs,
-         true, false, 5, false, 0},
-        {"Button1", "TButton", 48, 297, 217, 33, u"Решить"_qs, -19, false, u"Решить уравнение!"_qs, true, false, 0, true, 1},
+        {"Label4",
+         "TLabel",
+         12,
+         10,
+         kFitsText,
+         kFitsText,
+         u"Решение следующего уравнения:"_qs,
+         -16,
+         false,
+         {},
+         false,
+         false,
+         0,
+         false,
+         kNone},
+        {"Edit1",
+         "TEdit",
+         117,
+         251,
+         65,
+         kFitsText,
+         {},
+         -19,
+         false,
+         u"Кол-во вводимых символов ограничено пятью!"_qs,
+         true,
+         false,
+         5,
+         false,
+         0},
+        {"Button1", "TButton", 48, 297, 217, 33, u"Решить"_qs, -19, false, u"Решить уравнение!"_qs, true, false, 0,
+         true, 1},
         {"Edit2", "TEdit", 96, 345, 193, kFitsText, {}, -19, false, {}, false, true, 0, false, 2},
-        {"Button2", "TButton", 108, 393, 113, 49, u"ВЫХОД"_qs, -19, false, u"Закрыть программу!"_qs, true, false, 0, false, 3},
-        {"Button3", "TButton", 201, 250, 41, 33, QStringLiteral("X"), -19, true, u"Обнулить значение "_qs + ha, true, false, 0,
-         false, 4},
+        {"Button2", "TButton", 108, 393, 113, 49, u"ВЫХОД"_qs, -19, false, u"Закрыть программу!"_qs, true, false, 0,
+         false, 3},
+        {"Button3", "TButton", 201, 250, 41, 33, QStringLiteral("X"), -19, true, u"Обнулить значение "_qs + ha, true,
+         false, 0, false, 4},
     };
 }
 
 QString ExpectedFamily() {
-    return QFontDatabase::hasFamily("MS Sans Serif") ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
+    return QFontDatabase::hasFamily("MS Sans Serif") ? QStringLiteral("MS Sans Serif")
+                                                     : QStringLiteral("Liberation Sans");
 }
 
 }  // namespace
@@ -83,11 +140,11 @@ private slots:
         QCOMPARE(form_->Font().Height, -11);
         QVERIFY(!form_->ShowHint());
         // The fields in their declared order, each holding its control.
-        const QList<platform::TControl*> fields = {form_->Edit1, form_->Label1, form_->Button1, form_->Label2,
-                                                   form_->Edit2, form_->Button2, form_->Button3, form_->Label3,
+        const QList<platform::TControl*> fields = {form_->Edit1,  form_->Label1,  form_->Button1, form_->Label2,
+                                                   form_->Edit2,  form_->Button2, form_->Button3, form_->Label3,
                                                    form_->Image1, form_->Label4};
-        const QStringList names = {"Edit1", "Label1", "Button1", "Label2", "Edit2",
-                                   "Button2", "Button3", "Label3", "Image1", "Label4"};
+        const QStringList names = {"Edit1",   "Label1",  "Button1", "Label2", "Edit2",
+                                   "Button2", "Button3", "Label3",  "Image1", "Label4"};
         for (qsizetype i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->Widget().objectName(), names[i]);
     }
 
@@ -134,8 +191,11 @@ private slots:
             QCOMPARE(control->font().family(), ExpectedFamily());
             QCOMPARE(control->font().pixelSize(), -expected.fontHeight);
             QVERIFY(control->font().bold());
-            const QPalette::ColorRole role = edit ? QPalette::Text : button ? QPalette::ButtonText : QPalette::WindowText;
-            const QColor colour = expected.red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
+            const QPalette::ColorRole role = edit     ? QPalette::Text
+                                             : button ? QPalette::ButtonText
+                                                      : QPalette::WindowText;
+            const QColor colour =
+                expected.red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
             QCOMPARE(control->palette().color(role), colour);
         }
 

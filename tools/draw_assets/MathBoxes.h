@@ -19,27 +19,27 @@ namespace formula {
 
 // The measures that tie the parts of one formula together, in pixels.
 struct Style {
-  double em = 0;       // size of the font the style belongs to
-  double rule = 1;     // thickness of fraction bars and vincula
-  double axis = 0;     // height of the math axis (the middle of a minus sign) above the baseline
-  double xHeight = 0;  // height of a lower-case x
+    double em = 0;       // size of the font the style belongs to
+    double rule = 1;     // thickness of fraction bars and vincula
+    double axis = 0;     // height of the math axis (the middle of a minus sign) above the baseline
+    double xHeight = 0;  // height of a lower-case x
 
-  Style scaled(double factor) const;
+    Style scaled(double factor) const;
 };
 
 class Box {
- public:
-  virtual ~Box() = default;
-  double width() const { return width_; }
-  double ascent() const { return ascent_; }
-  double descent() const { return descent_; }
-  double height() const { return ascent_ + descent_; }
-  virtual void paint(QPainter& painter, QPointF baselineLeft) const = 0;
+public:
+    virtual ~Box() = default;
+    double width() const { return width_; }
+    double ascent() const { return ascent_; }
+    double descent() const { return descent_; }
+    double height() const { return ascent_ + descent_; }
+    virtual void paint(QPainter& painter, QPointF baselineLeft) const = 0;
 
- protected:
-  double width_ = 0;
-  double ascent_ = 0;
-  double descent_ = 0;
+protected:
+    double width_ = 0;
+    double ascent_ = 0;
+    double descent_ = 0;
 };
 
 using BoxPtr = std::unique_ptr<Box>;
@@ -57,9 +57,9 @@ BoxPtr parenthesized(BoxPtr body, const QFont& font, const Style& style);
 
 template <typename... Boxes>
 BoxPtr row(Boxes&&... items) {
-  std::vector<BoxPtr> list;
-  (list.push_back(std::forward<Boxes>(items)), ...);
-  return rowOf(std::move(list));
+    std::vector<BoxPtr> list;
+    (list.push_back(std::forward<Boxes>(items)), ...);
+    return rowOf(std::move(list));
 }
 
 }  // namespace formula

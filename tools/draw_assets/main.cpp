@@ -32,45 +32,45 @@ constexpr int kJpegQuality = 90;
 constexpr int kLargerIconSizes[] = {48, 64, 128, 256};
 
 void save(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-  }
-  std::printf("wrote %s (%lld bytes)\n", qPrintable(QDir::cleanPath(path)), static_cast<long long>(bytes.size()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    std::printf("wrote %s (%lld bytes)\n", qPrintable(QDir::cleanPath(path)), static_cast<long long>(bytes.size()));
 }
 
 QByteArray encodePng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) throw std::runtime_error("PNG writer: " + writer.errorString().toStdString());
-  return bytes;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) throw std::runtime_error("PNG writer: " + writer.errorString().toStdString());
+    return bytes;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Drawing needs fonts but no screen; a real display's settings would only
-  // make the output depend on where the tool was run.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: draw_assets <resources folder>\n");
-    return 2;
-  }
-  try {
-    const QDir out(args[1]);
-    if (!out.mkpath(QStringLiteral("icons"))) throw std::runtime_error("cannot create " + args[1].toStdString());
-    save(out.filePath(QStringLiteral("formula.jpg")), encodeJfifJpeg(drawFormulaPicture(), kJpegQuality));
-    save(out.filePath(QStringLiteral("mainicon.png")), encodePng4(drawMainIcon16()));
-    for (int size : kLargerIconSizes) {
-      save(out.filePath(QStringLiteral("icons/eqsolver-%1.png").arg(size)), encodePng(drawAppIcon(size)));
+    // Drawing needs fonts but no screen; a real display's settings would only
+    // make the output depend on where the tool was run.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: draw_assets <resources folder>\n");
+        return 2;
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "draw_assets: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    try {
+        const QDir out(args[1]);
+        if (!out.mkpath(QStringLiteral("icons"))) throw std::runtime_error("cannot create " + args[1].toStdString());
+        save(out.filePath(QStringLiteral("formula.jpg")), encodeJfifJpeg(drawFormulaPicture(), kJpegQuality));
+        save(out.filePath(QStringLiteral("mainicon.png")), encodePng4(drawMainIcon16()));
+        for (int size : kLargerIconSizes) {
+            save(out.filePath(QStringLiteral("icons/eqsolver-%1.png").arg(size)), encodePng(drawAppIcon(size)));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "draw_assets: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
