@@ -17,7 +17,7 @@ const QStringList kFiles = {
     "icons/eqsolver-64.png", "icons/eqsolver-128.png", "icons/eqsolver-256.png",
 };
 
-void drawInto(const QString& folder) {
+void DrawInto(const QString& folder) {
     QProcess tool;
     tool.start(QStringLiteral(DRAW_ASSETS_PATH), {folder});
     ASSERT_TRUE(tool.waitForFinished(60000)) << "draw_assets did not finish";
@@ -25,7 +25,7 @@ void drawInto(const QString& folder) {
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 }
 
-QByteArray contents(const QString& path) {
+QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -34,12 +34,12 @@ TEST(DrawAssets, WritesTheSameBytesOnEveryRun) {
     QTemporaryDir first;
     QTemporaryDir second;
     ASSERT_TRUE(first.isValid() && second.isValid());
-    ASSERT_NO_FATAL_FAILURE(drawInto(first.path()));
-    ASSERT_NO_FATAL_FAILURE(drawInto(second.path()));
+    ASSERT_NO_FATAL_FAILURE(DrawInto(first.path()));
+    ASSERT_NO_FATAL_FAILURE(DrawInto(second.path()));
     for (const QString& name : kFiles) {
-        const QByteArray a = contents(QDir(first.path()).filePath(name));
+        const QByteArray a = Contents(QDir(first.path()).filePath(name));
         EXPECT_FALSE(a.isEmpty()) << name.toStdString() << " was not written";
-        EXPECT_EQ(a, contents(QDir(second.path()).filePath(name))) << name.toStdString();
+        EXPECT_EQ(a, Contents(QDir(second.path()).filePath(name))) << name.toStdString();
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-std::vector<unsigned char> readBytes(const std::string& path);
+std::vector<unsigned char> ReadBytes(const std::string& path);
 
 // A JPEG marker segment before the first scan: the marker's second byte
 // (0xE0 for APP0, 0xC0 for SOF0, ...) and the bytes after its length field.
@@ -19,7 +19,7 @@ struct JpegSegment {
 
 // The segments from SOI up to and including SOS (whose payload is the scan
 // header only). Throws std::runtime_error when the data is not a JPEG stream.
-std::vector<JpegSegment> jpegSegmentsBeforeScan(const std::vector<unsigned char>& bytes);
+std::vector<JpegSegment> JpegSegmentsBeforeScan(const std::vector<unsigned char>& bytes);
 
 struct PngChunk {
     std::string type;
@@ -28,7 +28,7 @@ struct PngChunk {
 
 // Every chunk of a PNG file, in order. Throws std::runtime_error on a missing
 // signature, a truncated chunk or a CRC that does not match.
-std::vector<PngChunk> pngChunks(const std::vector<unsigned char>& bytes);
+std::vector<PngChunk> PngChunks(const std::vector<unsigned char>& bytes);
 
-unsigned bigEndian16(const unsigned char* at);
-std::uint32_t bigEndian32(const unsigned char* at);
+unsigned BigEndian16(const unsigned char* at);
+std::uint32_t BigEndian32(const unsigned char* at);

@@ -16,13 +16,13 @@ namespace {
 
 const std::string kPicture = EQSOLVER_RESOURCES_DIR "/formula.jpg";
 
-bool isFrameMarker(unsigned marker) {
+bool IsFrameMarker(unsigned marker) {
     // SOF0..SOF15, less DHT (C4), JPG (C8) and DAC (CC), which share the range.
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 TEST(FormulaPicture, BeginsWithAJfif101HeaderOf96DotsPerInch) {
-    const auto segments = jpegSegmentsBeforeScan(readBytes(kPicture));
+    const auto segments = JpegSegmentsBeforeScan(ReadBytes(kPicture));
     ASSERT_FALSE(segments.empty());
     const JpegSegment& app0 = segments.front();
     ASSERT_EQ(app0.marker, 0xE0u) << "the first segment after SOI must be APP0";
@@ -31,22 +31,22 @@ TEST(FormulaPicture, BeginsWithAJfif101HeaderOf96DotsPerInch) {
     EXPECT_EQ(app0.payload[5], 1) << "major version";
     EXPECT_EQ(app0.payload[6], 1) << "minor version";
     EXPECT_EQ(app0.payload[7], 1) << "density unit: dots per inch";
-    EXPECT_EQ(bigEndian16(&app0.payload[8]), 96u) << "horizontal density";
-    EXPECT_EQ(bigEndian16(&app0.payload[10]), 96u) << "vertical density";
+    EXPECT_EQ(BigEndian16(&app0.payload[8]), 96u) << "horizontal density";
+    EXPECT_EQ(BigEndian16(&app0.payload[10]), 96u) << "vertical density";
 }
 
 TEST(FormulaPicture, HasOneBaselineFrameOf279x168WithThree8BitComponents) {
-    const auto segments = jpegSegmentsBeforeScan(readBytes(kPicture));
+    const auto segments = JpegSegmentsBeforeScan(ReadBytes(kPicture));
     std::vector<JpegSegment> frames;
     std::copy_if(segments.begin(), segments.end(), std::back_inserter(frames),
-                 [](const JpegSegment& s) { return isFrameMarker(s.marker); });
+                 [](const JpegSegment& s) { return IsFrameMarker(s.marker); });
     ASSERT_EQ(frames.size(), 1u);
     const JpegSegment& frame = frames.front();
     EXPECT_EQ(frame.marker, 0xC0u) << "SOF0, baseline sequential";
     ASSERT_GE(frame.payload.size(), 6u);
     EXPECT_EQ(frame.payload[0], 8) << "bits per component";
-    EXPECT_EQ(bigEndian16(&frame.payload[1]), 168u) << "height";
-    EXPECT_EQ(bigEndian16(&frame.payload[3]), 279u) << "width";
+    EXPECT_EQ(BigEndian16(&frame.payload[1]), 168u) << "height";
+    EXPECT_EQ(BigEndian16(&frame.payload[3]), 279u) << "width";
     EXPECT_EQ(frame.payload[5], 3) << "components";
     EXPECT_EQ(frame.payload.size(), 6u + 3u * frame.payload[5]);
 }

@@ -14,14 +14,14 @@ namespace {
 
 const std::string kResources = EQSOLVER_RESOURCES_DIR;
 
-const PngChunk* findChunk(const std::vector<PngChunk>& chunks, const std::string& type) {
+const PngChunk* FindChunk(const std::vector<PngChunk>& chunks, const std::string& type) {
     for (const PngChunk& chunk : chunks) {
         if (chunk.type == type) return &chunk;
     }
     return nullptr;
 }
 
-std::set<QRgb> distinctColours(const QImage& image) {
+std::set<QRgb> DistinctColours(const QImage& image) {
     std::set<QRgb> colours;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
@@ -31,21 +31,21 @@ std::set<QRgb> distinctColours(const QImage& image) {
 }
 
 TEST(MainIcon, IsA4BitIndexedPngOf32x32WithAtMost16PaletteEntries) {
-    const auto chunks = pngChunks(readBytes(kResources + "/mainicon.png"));
+    const auto chunks = PngChunks(ReadBytes(kResources + "/mainicon.png"));
     ASSERT_FALSE(chunks.empty());
     ASSERT_EQ(chunks.front().type, "IHDR");
     const auto& header = chunks.front().data;
     ASSERT_EQ(header.size(), 13u);
-    EXPECT_EQ(bigEndian32(&header[0]), 32u) << "width";
-    EXPECT_EQ(bigEndian32(&header[4]), 32u) << "height";
+    EXPECT_EQ(BigEndian32(&header[0]), 32u) << "width";
+    EXPECT_EQ(BigEndian32(&header[4]), 32u) << "height";
     EXPECT_EQ(header[8], 4) << "bits per pixel";
     EXPECT_EQ(header[9], 3) << "colour type: palette";
 
-    const PngChunk* palette = findChunk(chunks, "PLTE");
+    const PngChunk* palette = FindChunk(chunks, "PLTE");
     ASSERT_NE(palette, nullptr);
     EXPECT_EQ(palette->data.size() % 3, 0u);
     EXPECT_LE(palette->data.size() / 3, 16u);
-    if (const PngChunk* alphas = findChunk(chunks, "tRNS")) {
+    if (const PngChunk* alphas = FindChunk(chunks, "tRNS")) {
         EXPECT_LE(alphas->data.size(), palette->data.size() / 3) << "more alpha values than palette entries";
     }
     EXPECT_EQ(chunks.back().type, "IEND");
@@ -55,7 +55,7 @@ TEST(MainIcon, LoadsAs32x32InAtMost16ColoursWithASymbolOnIt) {
     QImage icon;
     ASSERT_TRUE(icon.load(QString::fromStdString(kResources + "/mainicon.png")));
     EXPECT_EQ(icon.size(), QSize(32, 32));
-    const std::set<QRgb> colours = distinctColours(icon);
+    const std::set<QRgb> colours = DistinctColours(icon);
     EXPECT_LE(colours.size(), 16u);
     // A blank or single-colour tile would pass every format check above.
     EXPECT_GE(colours.size(), 4u);

@@ -17,7 +17,7 @@ const QColor kSign(Qt::white);
 const QColor kLetter(0xff, 0xd2, 0x3f);
 
 // The ink of one glyph, scaled to fit target and centred in it.
-QPainterPath fittedGlyph(const QString& text, const QFont& font, const QRectF& target) {
+QPainterPath FittedGlyph(const QString& text, const QFont& font, const QRectF& target) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF ink = path.boundingRect();
@@ -29,7 +29,7 @@ QPainterPath fittedGlyph(const QString& text, const QFont& font, const QRectF& t
     return t.map(path);
 }
 
-void paintDesign(QPainter& painter) {
+void PaintDesign(QPainter& painter) {
     painter.setPen(QPen(kBorder, 1));
     painter.setBrush(kTile);
     painter.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5.5, 5.5);
@@ -56,11 +56,11 @@ void paintDesign(QPainter& painter) {
     painter.drawPolygon(radical);
 
     painter.setPen(Qt::NoPen);
-    painter.fillPath(fittedGlyph(QStringLiteral("3"), serifFont(64, false, true), QRectF(5, 6.5, 5.5, 8)), kSign);
-    painter.fillPath(fittedGlyph(QStringLiteral("x"), serifFont(64, true, true), QRectF(16, 10.5, 11.5, 14)), kLetter);
+    painter.fillPath(FittedGlyph(QStringLiteral("3"), SerifFont(64, false, true), QRectF(5, 6.5, 5.5, 8)), kSign);
+    painter.fillPath(FittedGlyph(QStringLiteral("x"), SerifFont(64, true, true), QRectF(16, 10.5, 11.5, 14)), kLetter);
 }
 
-QColor mix(const QColor& a, const QColor& b, double t) {
+QColor Mix(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                             float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
@@ -68,15 +68,15 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 // Entry 0 is transparent; the rest are the design's colours and the steps
 // between the ones that meet, which is what the anti-aliased edges need.
-QList<QRgb> iconPalette() {
+QList<QRgb> IconPalette() {
     QList<QRgb> palette{qRgba(0, 0, 0, 0), kBorder.rgb(), kTile.rgb(), kSign.rgb(), kLetter.rgb()};
-    for (double t : {0.2, 0.4, 0.6, 0.8}) palette.append(mix(kTile, kSign, t).rgb());
-    for (double t : {0.25, 0.5, 0.75}) palette.append(mix(kTile, kLetter, t).rgb());
-    palette.append(mix(kBorder, kTile, 0.5).rgb());
+    for (double t : {0.2, 0.4, 0.6, 0.8}) palette.append(Mix(kTile, kSign, t).rgb());
+    for (double t : {0.25, 0.5, 0.75}) palette.append(Mix(kTile, kLetter, t).rgb());
+    palette.append(Mix(kBorder, kTile, 0.5).rgb());
     return palette;
 }
 
-int nearestOpaque(const QList<QRgb>& palette, QRgb c) {
+int NearestOpaque(const QList<QRgb>& palette, QRgb c) {
     int best = 1;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 1; i < palette.size(); ++i) {
@@ -94,26 +94,26 @@ int nearestOpaque(const QList<QRgb>& palette, QRgb c) {
 
 }  // namespace
 
-QImage drawAppIcon(int size) {
+QImage DrawAppIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
-    paintDesign(painter);
+    PaintDesign(painter);
     return image;
 }
 
-QImage drawMainIcon16() {
-    const QImage full = drawAppIcon(32).convertToFormat(QImage::Format_ARGB32);
-    const QList<QRgb> palette = iconPalette();
+QImage DrawMainIcon16() {
+    const QImage full = DrawAppIcon(32).convertToFormat(QImage::Format_ARGB32);
+    const QList<QRgb> palette = IconPalette();
     QImage icon(full.size(), QImage::Format_Indexed8);
     icon.setColorTable(palette);
     for (int y = 0; y < full.height(); ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(full.constScanLine(y));
         uchar* out = icon.scanLine(y);
         // A 16-colour icon has a one-bit mask: a pixel is either in or out.
-        for (int x = 0; x < full.width(); ++x) out[x] = qAlpha(in[x]) < 128 ? 0 : uchar(nearestOpaque(palette, in[x]));
+        for (int x = 0; x < full.width(); ++x) out[x] = qAlpha(in[x]) < 128 ? 0 : uchar(NearestOpaque(palette, in[x]));
     }
     return icon;
 }

@@ -26,11 +26,11 @@ constexpr int kMarginY = 14;
 // exponent's own 1/2 a little smaller still.
 struct Fonts {
     explicit Fonts(int em)
-        : roman(serifFont(em)),
-          italic(serifFont(em, true)),
-          scriptRoman(serifFont(std::lround(0.7 * em))),
-          scriptItalic(serifFont(std::lround(0.7 * em), true)),
-          tinyRoman(serifFont(std::lround(0.6 * em))) {
+        : roman(SerifFont(em)),
+          italic(SerifFont(em, true)),
+          scriptRoman(SerifFont(std::lround(0.7 * em))),
+          scriptItalic(SerifFont(std::lround(0.7 * em), true)),
+          tinyRoman(SerifFont(std::lround(0.6 * em))) {
         QPainterPath minus;
         minus.addText(0, 0, roman, QStringLiteral("\u2212"));
         QPainterPath x;
@@ -44,49 +44,49 @@ struct Fonts {
     Style style;
 };
 
-BoxPtr binaryOperator(const QString& sign, const Fonts& f) {
+BoxPtr BinaryOperator(const QString& sign, const Fonts& f) {
     const double gap = 4.0 / 18 * f.style.em;  // the medium space around + and −
-    return row(space(gap), glyphs(sign, f.roman), space(gap));
+    return Row(Space(gap), Glyphs(sign, f.roman), Space(gap));
 }
 
 // x/2 as a small stacked fraction.
-BoxPtr halfOfX(const Fonts& f) {
-    return fraction(glyphs(QStringLiteral("x"), f.scriptItalic), glyphs(QStringLiteral("2"), f.scriptRoman),
+BoxPtr HalfOfX(const Fonts& f) {
+    return Fraction(Glyphs(QStringLiteral("x"), f.scriptItalic), Glyphs(QStringLiteral("2"), f.scriptRoman),
                     f.style.scaled(0.7));
 }
 
-BoxPtr numerator(const Fonts& f) {
-    BoxPtr base = parenthesized(row(glyphs(QStringLiteral("x"), f.italic), binaryOperator(QStringLiteral("\u2212"), f),
-                                    glyphs(QStringLiteral("0.5"), f.roman)),
+BoxPtr Numerator(const Fonts& f) {
+    BoxPtr base = Parenthesized(Row(Glyphs(QStringLiteral("x"), f.italic), BinaryOperator(QStringLiteral("\u2212"), f),
+                                    Glyphs(QStringLiteral("0.5"), f.roman)),
                                 f.roman, f.style);
-    BoxPtr oneHalf = fraction(glyphs(QStringLiteral("1"), f.tinyRoman), glyphs(QStringLiteral("2"), f.tinyRoman),
+    BoxPtr oneHalf = Fraction(Glyphs(QStringLiteral("1"), f.tinyRoman), Glyphs(QStringLiteral("2"), f.tinyRoman),
                               f.style.scaled(0.6));
-    return superscript(std::move(base), std::move(oneHalf), f.style);
+    return Superscript(std::move(base), std::move(oneHalf), f.style);
 }
 
-BoxPtr denominator(const Fonts& f) {
-    BoxPtr difference = parenthesized(
-        row(glyphs(QStringLiteral("x"), f.italic), binaryOperator(QStringLiteral("\u2212"), f), halfOfX(f)), f.roman,
+BoxPtr Denominator(const Fonts& f) {
+    BoxPtr difference = Parenthesized(
+        Row(Glyphs(QStringLiteral("x"), f.italic), BinaryOperator(QStringLiteral("\u2212"), f), HalfOfX(f)), f.roman,
         f.style);
     BoxPtr sum =
-        parenthesized(row(glyphs(QStringLiteral("x"), f.italic), binaryOperator(QStringLiteral("+"), f), halfOfX(f)),
+        Parenthesized(Row(Glyphs(QStringLiteral("x"), f.italic), BinaryOperator(QStringLiteral("+"), f), HalfOfX(f)),
                       f.roman, f.style);
-    BoxPtr cubedSum = superscript(std::move(sum), glyphs(QStringLiteral("3"), f.scriptRoman), f.style);
+    BoxPtr cubedSum = Superscript(std::move(sum), Glyphs(QStringLiteral("3"), f.scriptRoman), f.style);
     // A thin space keeps the two tall parentheses in the middle from running together.
-    return radical(row(std::move(difference), space(f.style.em / 18), std::move(cubedSum)), nullptr, f.style);
+    return Radical(Row(std::move(difference), Space(f.style.em / 18), std::move(cubedSum)), nullptr, f.style);
 }
 
-BoxPtr equation(const Fonts& f) {
-    return radical(fraction(numerator(f), denominator(f), f.style), glyphs(QStringLiteral("3"), f.tinyRoman), f.style);
+BoxPtr Equation(const Fonts& f) {
+    return Radical(Fraction(Numerator(f), Denominator(f), f.style), Glyphs(QStringLiteral("3"), f.tinyRoman), f.style);
 }
 
 }  // namespace
 
-QImage drawFormulaPicture() {
+QImage DrawFormulaPicture() {
     // The largest whole font size whose formula fits inside the margin.
     for (int em = 40; em >= 8; --em) {
         const Fonts fonts(em);
-        const BoxPtr formula = equation(fonts);
+        const BoxPtr formula = Equation(fonts);
         if (formula->width() > kFormulaWidth - 2 * kMarginX || formula->height() > kFormulaHeight - 2 * kMarginY) {
             continue;
         }

@@ -7,4 +7,4 @@
 inline constexpr int kFormulaWidth = 279;
 inline constexpr int kFormulaHeight = 168;
 
-QImage drawFormulaPicture();
+QImage DrawFormulaPicture();

@@ -8,4 +8,4 @@
 // must be. Qt's writer is used for the compression; the JFIF header it leaves
 // is then checked and, where a field differs, set. Throws std::runtime_error
 // when the result is not such a file (for example a progressive frame).
-QByteArray encodeJfifJpeg(const QImage& image, int quality);
+QByteArray EncodeJfifJpeg(const QImage& image, int quality);

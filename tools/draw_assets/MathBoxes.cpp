@@ -28,7 +28,7 @@ const QColor kInk = Qt::black;
 
 // Bars and vincula are whole pixels thick; putting their edges on pixel
 // boundaries keeps them sharp instead of a grey smear over two rows.
-double snapTop(double y) { return std::round(y); }
+double SnapTop(double y) { return std::round(y); }
 
 class GlyphBox final : public Box {
 public:
@@ -87,7 +87,7 @@ public:
         descent_ = denominatorBaseline_ + denominator_->descent();
     }
     void paint(QPainter& painter, QPointF at) const override {
-        painter.fillRect(QRectF(at.x(), snapTop(at.y() + barTop_), width_, rule_), kInk);
+        painter.fillRect(QRectF(at.x(), SnapTop(at.y() + barTop_), width_, rule_), kInk);
         numerator_->paint(painter, at + QPointF((width_ - numerator_->width()) / 2, numeratorBaseline_));
         denominator_->paint(painter, at + QPointF((width_ - denominator_->width()) / 2, denominatorBaseline_));
     }
@@ -144,7 +144,7 @@ public:
     }
 
     void paint(QPainter& painter, QPointF at) const override {
-        const double vinculumY = snapTop(at.y() + vinculumTop_) + rule_ / 2 - at.y();
+        const double vinculumY = SnapTop(at.y() + vinculumTop_) + rule_ / 2 - at.y();
         auto p = [&](double x, double y) { return at + QPointF(x, y); };
 
         // The heavy stroke is a quadrilateral cut level at both ends, thick at the
@@ -262,19 +262,19 @@ private:
 
 }  // namespace
 
-BoxPtr glyphs(const QString& text, const QFont& font) { return std::make_unique<GlyphBox>(text, font); }
-BoxPtr space(double width) { return std::make_unique<SpaceBox>(width); }
-BoxPtr rowOf(std::vector<BoxPtr> items) { return std::make_unique<RowBox>(std::move(items)); }
-BoxPtr fraction(BoxPtr numerator, BoxPtr denominator, const Style& style) {
+BoxPtr Glyphs(const QString& text, const QFont& font) { return std::make_unique<GlyphBox>(text, font); }
+BoxPtr Space(double width) { return std::make_unique<SpaceBox>(width); }
+BoxPtr RowOf(std::vector<BoxPtr> items) { return std::make_unique<RowBox>(std::move(items)); }
+BoxPtr Fraction(BoxPtr numerator, BoxPtr denominator, const Style& style) {
     return std::make_unique<FractionBox>(std::move(numerator), std::move(denominator), style);
 }
-BoxPtr radical(BoxPtr radicand, BoxPtr index, const Style& style) {
+BoxPtr Radical(BoxPtr radicand, BoxPtr index, const Style& style) {
     return std::make_unique<RadicalBox>(std::move(radicand), std::move(index), style);
 }
-BoxPtr superscript(BoxPtr base, BoxPtr exponent, const Style& style) {
+BoxPtr Superscript(BoxPtr base, BoxPtr exponent, const Style& style) {
     return std::make_unique<SuperscriptBox>(std::move(base), std::move(exponent), style);
 }
-BoxPtr parenthesized(BoxPtr body, const QFont& font, const Style& style) {
+BoxPtr Parenthesized(BoxPtr body, const QFont& font, const Style& style) {
     return std::make_unique<ParenthesesBox>(std::move(body), font, style);
 }
 

@@ -46,20 +46,20 @@ using BoxPtr = std::unique_ptr<Box>;
 
 // Glyph outlines of the text; the box hugs the ink vertically, so radicals
 // and bars sit at an even distance from what they cover.
-BoxPtr glyphs(const QString& text, const QFont& font);
-BoxPtr space(double width);
-BoxPtr rowOf(std::vector<BoxPtr> items);
-BoxPtr fraction(BoxPtr numerator, BoxPtr denominator, const Style& style);
+BoxPtr Glyphs(const QString& text, const QFont& font);
+BoxPtr Space(double width);
+BoxPtr RowOf(std::vector<BoxPtr> items);
+BoxPtr Fraction(BoxPtr numerator, BoxPtr denominator, const Style& style);
 // index may be null (a square root).
-BoxPtr radical(BoxPtr radicand, BoxPtr index, const Style& style);
-BoxPtr superscript(BoxPtr base, BoxPtr exponent, const Style& style);
-BoxPtr parenthesized(BoxPtr body, const QFont& font, const Style& style);
+BoxPtr Radical(BoxPtr radicand, BoxPtr index, const Style& style);
+BoxPtr Superscript(BoxPtr base, BoxPtr exponent, const Style& style);
+BoxPtr Parenthesized(BoxPtr body, const QFont& font, const Style& style);
 
 template <typename... Boxes>
-BoxPtr row(Boxes&&... items) {
+BoxPtr Row(Boxes&&... items) {
     std::vector<BoxPtr> list;
     (list.push_back(std::forward<Boxes>(items)), ...);
-    return rowOf(std::move(list));
+    return RowOf(std::move(list));
 }
 
 }  // namespace formula

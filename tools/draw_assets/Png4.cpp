@@ -8,7 +8,7 @@
 
 namespace {
 
-std::uint32_t crc32(const QByteArray& bytes) {
+std::uint32_t Crc32(const QByteArray& bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
@@ -23,22 +23,22 @@ std::uint32_t crc32(const QByteArray& bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-void appendWord(QByteArray& out, std::uint32_t value) {
+void AppendWord(QByteArray& out, std::uint32_t value) {
     char be[4];
     qToBigEndian(value, be);
     out.append(be, 4);
 }
 
-void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
-    appendWord(out, std::uint32_t(data.size()));
+void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+    AppendWord(out, std::uint32_t(data.size()));
     const QByteArray typed = QByteArray(type, 4) + data;
     out.append(typed);
-    appendWord(out, crc32(typed));
+    AppendWord(out, Crc32(typed));
 }
 
 }  // namespace
 
-QByteArray encodePng4(const QImage& indexed) {
+QByteArray EncodePng4(const QImage& indexed) {
     const int colours = indexed.colorCount();
     if (indexed.format() != QImage::Format_Indexed8 || colours < 1 || colours > 16) {
         throw std::invalid_argument("a 4-bit PNG needs an indexed image of 1 to 16 colours");
@@ -47,8 +47,8 @@ QByteArray encodePng4(const QImage& indexed) {
     const int height = indexed.height();
 
     QByteArray header;
-    appendWord(header, std::uint32_t(width));
-    appendWord(header, std::uint32_t(height));
+    AppendWord(header, std::uint32_t(width));
+    AppendWord(header, std::uint32_t(height));
     header.append(char(4));     // bit depth
     header.append(char(3));     // colour type: palette
     header.append(3, char(0));  // deflate, adaptive filtering, no interlace
@@ -83,10 +83,10 @@ QByteArray encodePng4(const QImage& indexed) {
     const QByteArray deflated = qCompress(rows, 9).mid(4);
 
     QByteArray png("\x89PNG\r\n\x1A\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "PLTE", palette);
-    if (lastTranslucent >= 0) appendChunk(png, "tRNS", alphas.left(lastTranslucent + 1));
-    appendChunk(png, "IDAT", deflated);
-    appendChunk(png, "IEND", {});
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "PLTE", palette);
+    if (lastTranslucent >= 0) AppendChunk(png, "tRNS", alphas.left(lastTranslucent + 1));
+    AppendChunk(png, "IDAT", deflated);
+    AppendChunk(png, "IEND", {});
     return png;
 }

@@ -7,4 +7,4 @@
 // a tRNS chunk for palette entries that are not opaque. Qt's own PNG writer
 // always writes indexed images with 8 bits per pixel. Throws
 // std::invalid_argument for other images.
-QByteArray encodePng4(const QImage& indexed);
+QByteArray EncodePng4(const QImage& indexed);

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-QFont serifFont(int pixelSize, bool italic, bool bold) {
+QFont SerifFont(int pixelSize, bool italic, bool bold) {
     if (!QFontDatabase::families().contains(QLatin1String(kSerifFamily))) {
         throw std::runtime_error(std::string(kSerifFamily) + " is not installed (Debian package fonts-liberation2)");
     }

@@ -9,4 +9,4 @@
 inline constexpr const char* kSerifFamily = "Liberation Serif";
 
 // Throws std::runtime_error when the family is not installed.
-QFont serifFont(int pixelSize, bool italic = false, bool bold = false);
+QFont SerifFont(int pixelSize, bool italic = false, bool bold = false);

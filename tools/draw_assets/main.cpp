@@ -31,7 +31,7 @@ namespace {
 constexpr int kJpegQuality = 90;
 constexpr int kLargerIconSizes[] = {48, 64, 128, 256};
 
-void save(const QString& path, const QByteArray& bytes) {
+void Save(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
@@ -39,7 +39,7 @@ void save(const QString& path, const QByteArray& bytes) {
     std::printf("wrote %s (%lld bytes)\n", qPrintable(QDir::cleanPath(path)), static_cast<long long>(bytes.size()));
 }
 
-QByteArray encodePng(const QImage& image) {
+QByteArray EncodePng(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -63,10 +63,10 @@ int main(int argc, char* argv[]) {
     try {
         const QDir out(args[1]);
         if (!out.mkpath(QStringLiteral("icons"))) throw std::runtime_error("cannot create " + args[1].toStdString());
-        save(out.filePath(QStringLiteral("formula.jpg")), encodeJfifJpeg(drawFormulaPicture(), kJpegQuality));
-        save(out.filePath(QStringLiteral("mainicon.png")), encodePng4(drawMainIcon16()));
+        Save(out.filePath(QStringLiteral("formula.jpg")), EncodeJfifJpeg(DrawFormulaPicture(), kJpegQuality));
+        Save(out.filePath(QStringLiteral("mainicon.png")), EncodePng4(DrawMainIcon16()));
         for (int size : kLargerIconSizes) {
-            save(out.filePath(QStringLiteral("icons/eqsolver-%1.png").arg(size)), encodePng(drawAppIcon(size)));
+            Save(out.filePath(QStringLiteral("icons/eqsolver-%1.png").arg(size)), EncodePng(DrawAppIcon(size)));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw_assets: %s\n", e.what());
