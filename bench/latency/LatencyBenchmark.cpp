@@ -10,6 +10,7 @@
 //   bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]
 //     --figures FILE   the medians and the 99th percentile on screen, with
 //                      their 95 % bootstrap intervals, as "key value" lines
+#include "../common/Arguments.h"
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "RealWindow.h"
@@ -47,22 +48,19 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i + 1 >= argc) Usage("unknown argument or missing value: " + std::string(arg));
-        const std::string value = argv[++i];
-        if (arg == "--solves" || arg == "--warmup") {
-            char* end = nullptr;
-            const long n = std::strtol(value.c_str(), &end, 10);
-            if (end == value.c_str() || *end != '\0' || n < 0 || n > 10000000) Usage("bad number " + value);
-            (arg == "--solves" ? options.solves : options.warmup) = static_cast<int>(n);
-        } else if (arg == "--csv") {
-            options.csvPath = value;
-        } else if (arg == "--figures") {
-            options.figuresPath = value;
-        } else {
-            Usage("unknown argument " + std::string(arg));
-        }
+    bench::Arguments args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string_view arg = args.Current();
+        if (arg == "--solves")
+            options.solves = args.Count();
+        else if (arg == "--warmup")
+            options.warmup = args.Count();
+        else if (arg == "--csv")
+            options.csvPath = args.Value();
+        else if (arg == "--figures")
+            options.figuresPath = args.Value();
+        else
+            args.Unknown();
     }
     if (options.solves < 1) Usage("--solves must be at least 1");
     return options;

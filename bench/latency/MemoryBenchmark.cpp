@@ -16,6 +16,7 @@
 //     --input          how the X field gets each text: set as a whole (set-text,
 //                      the default) or typed as key events (keys), which adds to
 //                      the field's undo history as a user's typing does
+#include "../common/Arguments.h"
 #include "../common/ProcessStatus.h"
 #include "RealWindow.h"
 #include "platform/Locale.h"
@@ -74,24 +75,25 @@ std::vector<int> Numbers(const std::string& text) {
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i + 1 >= argc) Usage("unknown argument or missing value: " + std::string(arg));
-        const std::string value = argv[++i];
+    bench::Arguments args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string_view arg = args.Current();
         if (arg == "--checkpoints") {
-            options.checkpoints = Numbers(value);
+            options.checkpoints = Numbers(args.Value());
             std::sort(options.checkpoints.begin(), options.checkpoints.end());
-        } else if (arg == "--input" && (value == "set-text" || value == "keys")) {
-            options.input = value == "keys" ? bench::RealWindow::Input::Keys : bench::RealWindow::Input::SetText;
+        } else if (arg == "--input") {
+            const std::string input = args.Value();
+            if (input != "set-text" && input != "keys") args.Fail("--input is set-text or keys, not " + input);
+            options.input = input == "keys" ? bench::RealWindow::Input::Keys : bench::RealWindow::Input::SetText;
         } else if (arg == "--figures") {
-            options.figuresPath = value;
+            options.figuresPath = args.Value();
         } else if (arg == "--leak-check") {
-            const std::vector<int> range = Numbers(value);
+            const std::vector<int> range = Numbers(args.Value());
             if (range.size() != 2 || range[0] >= range[1]) Usage("--leak-check needs FROM,TO with FROM < TO");
             options.leakCheckFrom = range[0];
             options.leakCheckTo = range[1];
         } else {
-            Usage("unknown argument " + std::string(arg) + " " + value);
+            args.Unknown();
         }
     }
     if (options.checkpoints.empty()) Usage("--checkpoints needs a number");

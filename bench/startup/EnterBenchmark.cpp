@@ -21,6 +21,7 @@
 //     --csv FILE       every solve's time
 //     --figures FILE   the median and the 99th percentile, with their 95 %
 //                      bootstrap intervals, as "key value" lines
+#include "../common/Arguments.h"
 #include "../common/Statistics.h"
 #include "FakeInput.h"
 #include "WindowWatch.h"
@@ -62,33 +63,23 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");
-            return argv[++i];
-        };
-        auto number = [&]() {
-            const std::string text = value();
-            char* end = nullptr;
-            const long n = std::strtol(text.c_str(), &end, 10);
-            if (end == text.c_str() || *end != '\0' || n < 0 || n > 10000000) Usage("bad number " + text);
-            return static_cast<int>(n);
-        };
+    bench::Arguments args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string_view arg = args.Current();
         if (arg == "--solves")
-            options.solves = number();
+            options.solves = args.Count();
         else if (arg == "--warmup")
-            options.warmup = number();
+            options.warmup = args.Count();
         else if (arg == "--quiet-ms")
-            options.quietMs = number();
+            options.quietMs = args.Count();
         else if (arg == "--csv")
-            options.csvPath = value();
+            options.csvPath = args.Value();
         else if (arg == "--figures")
-            options.figuresPath = value();
-        else if (arg[0] != '-' && options.program.empty())
+            options.figuresPath = args.Value();
+        else if (!arg.empty() && arg[0] != '-' && options.program.empty())
             options.program = arg;
         else
-            Usage("unknown argument " + std::string(arg));
+            args.Unknown();
     }
     if (options.program.empty()) Usage("name the program");
     if (options.solves < 1) Usage("--solves must be at least 1");

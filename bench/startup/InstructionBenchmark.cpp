@@ -23,6 +23,7 @@
 //     --seed N         the seed of the order and of the bootstrap (random; printed)
 //     --folder DIR     where callgrind's files go (kept; a temporary folder otherwise)
 //     --figures FILE   the medians, ratios and their intervals as "key value" lines
+#include "../common/Arguments.h"
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "WindowWatch.h"
@@ -71,35 +72,25 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");
-            return argv[++i];
-        };
-        auto number = [&]() {
-            const std::string text = value();
-            char* end = nullptr;
-            const long n = std::strtol(text.c_str(), &end, 10);
-            if (end == text.c_str() || *end != '\0' || n < 0 || n > 10000000) Usage("bad number " + text);
-            return static_cast<int>(n);
-        };
+    bench::Arguments args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string_view arg = args.Current();
         if (arg == "--runs")
-            options.runs = number();
+            options.runs = args.Count();
         else if (arg == "--quiet-ms")
-            options.quietMs = number();
+            options.quietMs = args.Count();
         else if (arg == "--timeout-ms")
-            options.timeoutMs = number();
+            options.timeoutMs = args.Count();
         else if (arg == "--seed")
-            options.seed = static_cast<std::uint64_t>(number());
+            options.seed = args.Seed();
         else if (arg == "--folder")
-            options.folder = value();
+            options.folder = args.Value();
         else if (arg == "--figures")
-            options.figuresPath = value();
-        else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
-            options.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}});
+            options.figuresPath = args.Value();
+        else if (auto named = args.NamedProgram())
+            options.programs.push_back({std::move(named->first), std::move(named->second), {}});
         else
-            Usage("unknown argument " + std::string(arg));
+            args.Unknown();
     }
     if (options.programs.size() < 2)
         Usage("name two programs at least: the one measured, then its floor, then any peers");

@@ -23,6 +23,7 @@
 //     --figures FILE   the medians, ratios and their intervals as "key value" lines
 //     --keep-output    let the programs write to the terminal
 //     --trace          write every run's window events to stderr
+#include "../common/Arguments.h"
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "WindowWatch.h"
@@ -78,42 +79,31 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(std::string(arg) + " needs a value");
-            return argv[++i];
-        };
-        auto number = [&]() {
-            const std::string text = value();
-            char* end = nullptr;
-            const long n = std::strtol(text.c_str(), &end, 10);
-            if (end == text.c_str() || *end != '\0' || n < 0 || n > 1000000) Usage("bad number " + text);
-            return static_cast<int>(n);
-        };
+    bench::Arguments args(argc, argv, Usage);
+    while (args.Next()) {
+        const std::string_view arg = args.Current();
         if (arg == "--runs")
-            options.runs = number();
+            options.runs = args.Count();
         else if (arg == "--warmup")
-            options.warmup = number();
+            options.warmup = args.Count();
         else if (arg == "--settle-ms")
-            options.settleMs = number();
+            options.settleMs = args.Count();
         else if (arg == "--timeout-ms")
-            options.timeoutMs = number();
+            options.timeoutMs = args.Count();
         else if (arg == "--seed")
-            options.seed = static_cast<std::uint64_t>(number());
+            options.seed = args.Seed();
         else if (arg == "--csv")
-            options.csvPath = value();
+            options.csvPath = args.Value();
         else if (arg == "--figures")
-            options.figuresPath = value();
+            options.figuresPath = args.Value();
         else if (arg == "--keep-output")
             options.keepOutput = true;
         else if (arg == "--trace")
             options.trace = true;
-        else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
-            options.programs.push_back(
-                {std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1)), {}, {}, {}, {}});
+        else if (auto named = args.NamedProgram())
+            options.programs.push_back({std::move(named->first), std::move(named->second), {}, {}, {}, {}});
         else
-            Usage("unknown argument " + std::string(arg));
+            args.Unknown();
     }
     if (options.programs.size() < 2)
         Usage("name two programs at least: the one measured, then its floor, then any peers");
