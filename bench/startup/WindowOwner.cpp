@@ -35,20 +35,20 @@ struct QueryVersionReply {
     std::uint16_t serverMinor;
 };
 
-// One client specification: the client that owns the resource `client`,
-// and which of its identities to report.
+// One client selector: the client that owns the resource `client`, and
+// which of its identities to report.
 struct QueryClientIdsRequest {
     std::uint8_t majorOpcode;
     std::uint8_t minorOpcode;
     std::uint16_t length;
-    std::uint32_t specCount;
+    std::uint32_t selectorCount;
     std::uint32_t client;
     std::uint32_t mask;
 };
 static_assert(sizeof(QueryClientIdsRequest) == 16);
 
-// The reply's 32 bytes are followed by its identities, each a
-// specification (8 bytes), a length in bytes and that many bytes of value.
+// The reply's 32 bytes are followed by its identities, each a client
+// selector (8 bytes), a length in bytes and that many bytes of value.
 struct QueryClientIdsReply {
     std::uint8_t responseType;
     std::uint8_t pad0;
