@@ -14,7 +14,6 @@
 #include "../common/ProcessStatus.h"
 #include "../common/Statistics.h"
 #include "RealWindow.h"
-#include "platform/Locale.h"
 
 #include <QGuiApplication>
 
@@ -66,16 +65,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// X texts whose answers all differ, so that every solve repaints the answer
-// field; written with the locale's decimal separator, as the user types them.
-std::vector<QString> XTexts() {
-    const QChar separator = QLatin1Char(platform::LocaleDecimalSeparator());
-    std::vector<QString> texts;
-    for (const char* text : {"1,5", "2", "0,5", "12,34", "99999", "0,001", "3", "7,25"})
-        texts.push_back(QString::fromLatin1(text).replace(u',', separator));
-    return texts;
-}
-
 double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -92,7 +81,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::vector<QString> texts = XTexts();
+    const std::vector<QString> texts = bench::XTexts();
     std::vector<double> solved;    // Enter to the answer written into Edit2
     std::vector<double> flushed;   // ... to the end of the update that painted it
     std::vector<double> onScreen;  // ... to the X server having drawn it

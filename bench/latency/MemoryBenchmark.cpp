@@ -19,7 +19,6 @@
 #include "../common/Arguments.h"
 #include "../common/ProcessStatus.h"
 #include "RealWindow.h"
-#include "platform/Locale.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -125,11 +124,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Eight X texts whose answers all differ, with the locale's separator.
-    const QChar separator = QLatin1Char(platform::LocaleDecimalSeparator());
-    std::vector<QString> texts;
-    for (const char* text : {"1,5", "2", "0,5", "12,34", "99999", "0,001", "3", "7,25"})
-        texts.push_back(QString::fromLatin1(text).replace(u',', separator));
+    const std::vector<QString> texts = bench::XTexts();
 
     // Everything this benchmark keeps is in place before the first reading.
     std::vector<Reading> readings;

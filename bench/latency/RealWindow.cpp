@@ -1,5 +1,6 @@
 #include "RealWindow.h"
 
+#include "platform/Locale.h"
 #include "ui/Resources.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,14 @@ std::optional<RealWindow::Moments> RealWindow::Solve(const QString& text, Input 
     moments.answerSet = *probe_.AnswerSetAt();
     moments.flushed = *probe_.FlushedAt();
     return moments;
+}
+
+std::vector<QString> XTexts() {
+    const QChar separator = QLatin1Char(platform::LocaleDecimalSeparator());
+    std::vector<QString> texts;
+    for (const char* text : {"1,5", "2", "0,5", "12,34", "99999", "0,001", "3", "7,25"})
+        texts.push_back(QString::fromLatin1(text).replace(u',', separator));
+    return texts;
 }
 
 }  // namespace bench

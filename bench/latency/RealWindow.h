@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace bench {
@@ -53,5 +54,9 @@ private:
 
 // Runs the events already queued, and those they post in turn.
 void RunPendingEvents();
+
+// Eight X texts whose answers all differ, so that every solve repaints the
+// answer, with the locale's decimal separator.
+std::vector<QString> XTexts();
 
 }  // namespace bench
