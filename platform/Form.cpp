@@ -161,8 +161,12 @@ void TForm::Loaded() {
     const int textHeight = metrics_.TextHeight(font_.ToQFont());
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
-    loading_ = false;
-    for (TControl* control : Controls()) control->Loaded();
+    // Controls the form created waited for this; those added otherwise
+    // applied their fonts and sizes as they went, the scaling included.
+    if (loading_) {
+        loading_ = false;
+        for (TControl* control : Controls()) control->Loaded();
+    }
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();
 }
