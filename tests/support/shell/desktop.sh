@@ -20,6 +20,14 @@ start_desktop() {
     || { desktop_error="Xvfb did not report a display within ${seconds}s: $(tail -3 "$dir/xvfb.log")"; return 1; }
   export DISPLAY=":$(cat "$dir/display")"
 
+  # The first key that xdotool sends switches the server's keyboard to the
+  # XTEST device, and every client then hears that the keyboard map changed.
+  # openbox answers by dropping and taking again its key bindings, and a key
+  # that arrives meanwhile (the F4 of the first Alt+F4) goes to the window
+  # instead. Sent now, before openbox runs, that switch is over when it starts.
+  xdotool key shift 2>/dev/null \
+    || { desktop_error="xdotool could not send a key to $DISPLAY"; return 1; }
+
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   started $!
   wait_until "$seconds" wm_ready \
