@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/DestroyedWindowWatch.h"
 #include "platform/ErrorBox.h"
 #include "platform/Form.h"
 #include "platform/HintTimingStyle.h"
@@ -48,6 +49,8 @@ int TApplication::Run() {
     // The task bar names the program by the application title, while the
     // window's caption stays the form's own.
     SetX11IconNameAndClass(*mainForm_, title_);
+    // Destroyed by another program, the main form closes, and the program ends.
+    const DestroyedWindowWatch destroyedWatch(mainForm_);
     mainForm_->show();
     return QApplication::exec();
 }
