@@ -67,8 +67,11 @@ void TForm::KeepInsideScreen() {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr) screen = this->screen();
     if (screen == nullptr) return;
-    const QPoint kept = KeptInside(frame, screen->availableGeometry());
-    if (kept != frame.topLeft()) move(kept);
+    const QRect kept = KeptInside(frame, screen->availableGeometry());
+    if (kept.size() != frame.size())
+        SetBounds(kept.x(), kept.y(), kept.width(), kept.height());
+    else if (kept.topLeft() != frame.topLeft())
+        move(kept.topLeft());
 }
 
 void TForm::SetCaption(const QString& caption) {
