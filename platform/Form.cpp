@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
+#include "platform/FocusInView.h"
 #include "platform/FormCanvas.h"
 #include "platform/WindowPlacement.h"
 
@@ -23,6 +24,7 @@ TForm::TForm(ScreenMetrics metrics)
     scrollArea_->setWidgetResizable(true);
     canvas_ = new FormCanvas(scrollArea_);
     scrollArea_->setWidget(canvas_);
+    KeepFocusInView(*scrollArea_);
     SetColor(color_);
     SetFont(font_);
 }
