@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/HintTimingStyle.h"
 #include "platform/Locale.h"
+#include "platform/QtTranslations.h"
 #include "platform/X11WindowNames.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ TApplication::TApplication(int& argc, char** argv) {
     // applies to the whole window.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations();
     // Only the main form's closing ends the program, not that of the last
     // window shown (an error box may be the last to close).
     QApplication::setQuitOnLastWindowClosed(false);
