@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/HintTimingStyle.h"
 #include "platform/Locale.h"
+#include "platform/ProgramFile.h"
 #include "platform/QtTranslations.h"
 #include "platform/X11WindowNames.h"
 
@@ -35,7 +36,7 @@ TApplication::TApplication(int& argc, char** argv) {
     QApplication::setStyle(new HintTimingStyle());
     qApp->installEventFilter(this);
     // The file the system executed, not argv[0], which the caller chooses.
-    title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    title_ = ApplicationTitleFromPath(ProgramFilePath());
     instance = this;
 }
 
