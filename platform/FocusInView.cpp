@@ -36,15 +36,21 @@ int ScrolledToShow(int start, int length, int viewStart, int viewLength) {
 }
 
 void KeepFocusInView(QScrollArea& area) {
-    QObject::connect(qApp, &QApplication::focusChanged, &area, [&area](QWidget* /*old*/, QWidget* now) {
-        QWidget* control = ControlHolding(area.widget(), now);
+    QObject* const watched = &area;
+    QObject::connect(qApp, &QApplication::focusChanged, watched, [watched](QWidget* /*old*/, QWidget* now) {
+        // The focus moves also while the area is being destroyed, when only
+        // its QWidget part is left: there is nothing to show then.
+        auto* const shown = qobject_cast<QScrollArea*>(watched);
+        if (shown == nullptr) return;
+        QWidget* control = ControlHolding(shown->widget(), now);
         if (control == nullptr) return;
         // Once the event that moved the focus is over: the first focus comes
-        // as the window is activated, before the window has its final size.
+        // as the window is activated, and the form may fit itself to its
+        // frame right after, in the same event.
         QMetaObject::invokeMethod(
-            &area,
-            [&area, guarded = QPointer<QWidget>(control)] {
-                if (guarded && HoldsFocus(*guarded)) ScrollInView(area, *guarded);
+            shown,
+            [shown, guarded = QPointer<QWidget>(control)] {
+                if (guarded && HoldsFocus(*guarded)) ScrollInView(*shown, *guarded);
             },
             Qt::QueuedConnection);
     });
