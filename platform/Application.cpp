@@ -1,9 +1,12 @@
 #include "platform/Application.h"
 
+#include "platform/DestroyedWindowWatch.h"
 #include "platform/ErrorBox.h"
 #include "platform/Form.h"
 #include "platform/HintTimingStyle.h"
 #include "platform/Locale.h"
+#include "platform/ProgramFile.h"
+#include "platform/QtTranslations.h"
 #include "platform/X11WindowNames.h"
 
 #include <QApplication>
@@ -26,13 +29,14 @@ TApplication::TApplication(int& argc, char** argv) {
     // applies to the whole window.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations();
     // Only the main form's closing ends the program, not that of the last
     // window shown (an error box may be the last to close).
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new HintTimingStyle());
     qApp->installEventFilter(this);
     // The file the system executed, not argv[0], which the caller chooses.
-    title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    title_ = ApplicationTitleFromPath(ProgramFilePath());
     instance = this;
 }
 
@@ -48,6 +52,8 @@ int TApplication::Run() {
     // The task bar names the program by the application title, while the
     // window's caption stays the form's own.
     SetX11IconNameAndClass(*mainForm_, title_);
+    // Destroyed by another program, the main form closes, and the program ends.
+    const DestroyedWindowWatch destroyedWatch(mainForm_);
     mainForm_->show();
     return QApplication::exec();
 }

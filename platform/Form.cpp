@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
+#include "platform/FocusInView.h"
 #include "platform/FormCanvas.h"
 #include "platform/WindowPlacement.h"
 
@@ -23,6 +24,7 @@ TForm::TForm(ScreenMetrics metrics)
     scrollArea_->setWidgetResizable(true);
     canvas_ = new FormCanvas(scrollArea_);
     scrollArea_->setWidget(canvas_);
+    KeepFocusInView(*scrollArea_);
     SetColor(color_);
     SetFont(font_);
 }
@@ -67,8 +69,11 @@ void TForm::KeepInsideScreen() {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr) screen = this->screen();
     if (screen == nullptr) return;
-    const QPoint kept = KeptInside(frame, screen->availableGeometry());
-    if (kept != frame.topLeft()) move(kept);
+    const QRect kept = KeptInside(frame, screen->availableGeometry());
+    if (kept.size() != frame.size())
+        SetBounds(kept.x(), kept.y(), kept.width(), kept.height());
+    else if (kept.topLeft() != frame.topLeft())
+        move(kept.topLeft());
 }
 
 void TForm::SetCaption(const QString& caption) {

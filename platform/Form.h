@@ -83,7 +83,8 @@ protected:
 private:
     void FitToFrame();
     // Where the window would not fit inside the screen's available area at
-    // its position (a small screen, a large scale), it moves just enough.
+    // its position (a small screen, a large scale), it moves just enough, and
+    // where it is larger than the area, it shrinks to it and scrolls.
     void KeepInsideScreen();
     QMargins FrameMargins() const;
     TControl* FocusedControl() const;

@@ -5,16 +5,22 @@
 namespace platform {
 namespace {
 
-// The lower bound last: a window larger than the area starts at its start.
-int KeptInside(int start, int length, int areaStart, int areaLength) {
-    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+struct Span {
+    int start;
+    int length;
+};
+
+Span KeptInside(Span span, Span area) {
+    const int length = std::min(span.length, area.length);
+    return {std::max(area.start, std::min(span.start, area.start + area.length - length)), length};
 }
 
 }  // namespace
 
-QPoint KeptInside(const QRect& frame, const QRect& area) {
-    return {KeptInside(frame.x(), frame.width(), area.x(), area.width()),
-            KeptInside(frame.y(), frame.height(), area.y(), area.height())};
+QRect KeptInside(const QRect& frame, const QRect& area) {
+    const Span x = KeptInside({frame.x(), frame.width()}, {area.x(), area.width()});
+    const Span y = KeptInside({frame.y(), frame.height()}, {area.y(), area.height()});
+    return {x.start, y.start, x.length, y.length};
 }
 
 }  // namespace platform

@@ -50,6 +50,8 @@ done
 # Found at run time: the font standing in for the window's own. Qt's X11
 # platform plugin and JPEG reader are in libqt6gui6, checked above.
 declared fonts-liberation2 || fail "Depends lacks fonts-liberation2: $(field Depends)"
+# Qt's own texts in the user's language, read at start-up.
+declared qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n: $(field Depends)"
 grep -qx qt6-wayland <<<"$(field Recommends | names)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 # The files, below /usr, with the owner and modes a system installation needs.

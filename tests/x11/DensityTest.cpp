@@ -72,7 +72,7 @@ private slots:
     void outerSizeStays() { QCOMPARE(form_->frameGeometry().size(), QSize(313, 489)); }
 
     void controlsFollowTheTextHeight() {
-        QCOMPARE(form_->Edit1->mapTo(form_.get(), QPoint(0, 0)), density_->edit1);
+        QCOMPARE(form_->Edit1->mapTo(form_->Canvas(), QPoint(0, 0)), density_->edit1);
         QCOMPARE(form_->Edit1->Font().Height, density_->edit1FontHeight);
         QCOMPARE(form_->Edit1->font().pixelSize(), -density_->edit1FontHeight);
     }
@@ -82,6 +82,23 @@ private slots:
         QVERIFY(area != nullptr);
         QCOMPARE(area->verticalScrollBar()->isVisible(), density_->scrolls);
         QCOMPARE(area->horizontalScrollBar()->isVisible(), density_->scrolls);
+    }
+
+    // The X field has the focus from the start, and the window shows it
+    // whole, scrolled where the controls no longer fit.
+    void focusedFieldInViewAtStart() {
+        QTRY_VERIFY(form_->Edit1->hasFocus());
+        const auto* area = form_->findChild<QScrollArea*>();
+        QVERIFY(area != nullptr);
+        const QWidget* view = area->viewport();
+        QTRY_VERIFY2(view->rect().contains(QRect(form_->Edit1->mapTo(view, QPoint(0, 0)), form_->Edit1->size())),
+                     qPrintable(QStringLiteral("the X field lies at %1, %2 (%3 x %4) in a view of %5 x %6")
+                                    .arg(form_->Edit1->mapTo(view, QPoint(0, 0)).x())
+                                    .arg(form_->Edit1->mapTo(view, QPoint(0, 0)).y())
+                                    .arg(form_->Edit1->width())
+                                    .arg(form_->Edit1->height())
+                                    .arg(view->width())
+                                    .arg(view->height())));
     }
 
     // What the screen shows where the picture control lies is the picture

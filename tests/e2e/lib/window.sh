@@ -114,16 +114,17 @@ popup_shown() { [ -n "$(popup_window)" ]; }
 popup_gone() { [ -z "$(popup_window)" ]; }
 
 # paste_by_menu TEXT: empties the X field, puts TEXT on the clipboard,
-# right-clicks the X field and picks the menu's "&Paste" entry by its
-# underlined letter.
+# right-clicks the X field and picks the menu's Paste entry by its underlined
+# letter: the menu is Qt's, in the program's locale, Russian here: the "с"
+# of "В&ставить".
 paste_by_menu() {
   set_x ""
   put_selection clipboard "$1"
   center_of text ""
   click "$CX" "$CY" 3
   wait_until "$E2E_TIMEOUT" popup_shown || fail "right-clicking the X field showed no context menu"
-  press p
-  wait_until "$E2E_TIMEOUT" popup_gone || fail "the context menu stayed open after P (its \"&Paste\" entry)"
+  press Cyrillic_es
+  wait_until "$E2E_TIMEOUT" popup_gone || fail "the context menu stayed open after С (its \"В&ставить\" entry, Paste)"
 }
 
 # paste_by_middle_click TEXT: empties the X field, selects TEXT elsewhere (the

@@ -1,0 +1,14 @@
+#include "platform/ProgramFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace platform {
+
+QString ProgramFilePath() {
+    if (QString path = QCoreApplication::applicationFilePath(); !path.isEmpty()) return path;
+    // Where the kernel keeps the executed file's path, read and decoded.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
+}  // namespace platform
