@@ -18,7 +18,7 @@ stop_bench_display() { clean_up; }
 # does not come up.
 start_bench_display() {
   local tool
-  for tool in Xvfb openbox xprop; do
+  for tool in Xvfb openbox xdotool xmodmap xprop; do
     command -v "$tool" >/dev/null 2>&1 || { echo "bench: $tool is not installed (./dev installs it)" >&2; return 1; }
   done
   make_tmp bench && use_private_folders "$tmp" || { echo "bench: cannot make a private folder" >&2; return 1; }

@@ -22,7 +22,7 @@ e2e_init() {
   e2e_bin=${1:-}
   [ -n "$e2e_bin" ] || fail "usage: $0 <bin dir holding eqsolver>"
   [ -x "$e2e_bin/eqsolver" ] || fail "no program at $e2e_bin/eqsolver"
-  need_tools Xvfb openbox xdotool xclip xprop xwininfo import convert
+  need_tools Xvfb openbox xdotool xmodmap xclip xprop xwininfo import convert
   make_tmp e2e || fail "cannot make a temporary folder"
   e2e_tmp=$tmp
   clean_up_on_exit

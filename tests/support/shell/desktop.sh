@@ -27,6 +27,13 @@ start_desktop() {
   # instead. Sent now, before openbox runs, that switch is over when it starts.
   xdotool key shift 2>/dev/null \
     || { desktop_error="xdotool could not send a key to $DISPLAY"; return 1; }
+  # For a letter the US layout lacks, xdotool maps a spare key, presses it
+  # and maps it back at once; a program that reads the new map only after
+  # that sees a key without a letter. The Cyrillic letter the tests press
+  # (the "с" of the Russian context menu's Paste) gets a key for good
+  # instead, one no test uses (XF86RFKill in the server's default map).
+  xmodmap -e 'keycode 255 = Cyrillic_es Cyrillic_ES' 2>/dev/null \
+    || { desktop_error="xmodmap could not map a key on $DISPLAY"; return 1; }
 
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   started $!
