@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/FocusInView.h"
+#include "platform/FormAccessibility.h"
 #include "platform/FormCanvas.h"
 #include "platform/WindowPlacement.h"
 
@@ -19,6 +20,7 @@ namespace platform {
 TForm::TForm(ScreenMetrics metrics)
     : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new QScrollArea(this)), canvas_(nullptr) {
     if (!metrics_.TextHeight) metrics_.TextHeight = &ScreenMetrics::MeasureTextHeight;
+    InstallFormAccessibility();
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);

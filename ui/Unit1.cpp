@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "equation/Equation.h"
+#include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/Locale.h"
 #include "ui/Resources.h"
@@ -35,8 +36,15 @@ public:
     // surrogates), so every character converts and none becomes '?'.
     std::string XText() const override { return form_.Edit1->Text().toStdString(); }
     void SetXText(std::string_view text) override { form_.Edit1->SetText(FromUtf8(text)); }
-    void SetNotice(std::string_view text) override { form_.Label3->SetCaption(FromUtf8(text)); }
-    void SetAnswer(std::string_view text) override { form_.Edit2->SetText(FromUtf8(text)); }
+    // The notice and the answer appear away from the focus: a screen reader hears them too.
+    void SetNotice(std::string_view text) override {
+        form_.Label3->SetCaption(FromUtf8(text));
+        platform::Announce(form_, form_.Label3->Caption());
+    }
+    void SetAnswer(std::string_view text) override {
+        form_.Edit2->SetText(FromUtf8(text));
+        platform::Announce(form_, form_.Edit2->Text());
+    }
 
 private:
     TForm1& form_;

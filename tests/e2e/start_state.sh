@@ -13,6 +13,10 @@ read -r x y w h < <(xwininfo -id "$FRAME" | awk '/Absolute upper-left X/ { x = $
 [ "$x,$y ${w}x$h" = "367,154 313x489" ] || fail "expected the framed window at 367,154, 313x489; it is at $x,$y, ${w}x$h"
 xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
 
+# The window is a window (a frame) to a screen reader, named by its caption.
+a11y_windows | grep -qxF "frame	$E2E_TITLE" \
+  || fail "expected a frame \"$E2E_TITLE\" among the program's windows; they are: $(a11y_windows | tr '\t\n' ': ')"
+
 # role | name: the captions, exactly as shown ("Х=" begins with the Cyrillic
 # Ha, the Clear button's caption is the Latin X)
 a11y_dump
@@ -34,7 +38,7 @@ controls_in_window() {
   local wx wy
   read -r wx wy < <(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
   a11y_dump
-  awk -F'\t' -v w="$E2E_TITLE" -v x="$wx" -v y="$wy" '$1 == w && $2 != "filler" { print $2, $7, $3 - x, $4 - y, $5, $6 }' "$A11Y"
+  awk -F'\t' -v w="$E2E_TITLE" -v x="$wx" -v y="$wy" '$1 == w && $2 != "filler" && $2 != "frame" { print $2, $7, $3 - x, $4 - y, $5, $6 }' "$A11Y"
 }
 before=$(controls_in_window)
 width_is() { [ "$(xwininfo -id "$WIN" | awk '/Width:/ { print $2 }')" -eq "$1" ]; }

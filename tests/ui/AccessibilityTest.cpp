@@ -9,6 +9,9 @@
 #include "tests/ui/ShownWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -16,6 +19,28 @@ namespace {
 
 QAccessibleInterface* InterfaceOf(QWidget* widget) {
     return widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// What a screen reader finds walking down from `parent`: each child, and
+// whether the child names `parent` as its parent and itself as the child
+// at its index.
+QList<QAccessibleInterface*> ChildrenOf(QAccessibleInterface* parent) {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child == nullptr || child->parent() != parent || parent->indexOfChild(child) != i) {
+            qWarning("child %d of \"%s\" does not lead back to it", i, qPrintable(parent->text(QAccessible::Name)));
+            return {};
+        }
+        children.append(child);
+    }
+    return children;
+}
+
+QList<QAccessible::Role> RolesOf(const QList<QAccessibleInterface*>& interfaces) {
+    QList<QAccessible::Role> roles;
+    for (const QAccessibleInterface* iface : interfaces) roles.append(iface->role());
+    return roles;
 }
 
 }  // namespace
@@ -72,6 +97,64 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(accessible->text(QAccessible::Description), description);
         QCOMPARE(bool(accessible->state().readOnly), readOnly);
+    }
+
+    // The window is a window to a screen reader, named by its caption; the
+    // controls' surface is its one child, and the scroll area and viewport
+    // that make it scroll are not there. Up and down, the tree agrees.
+    void window_is_a_frame_holding_the_controls() {
+        QAccessibleInterface* window = InterfaceOf(form_.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Задание №2"_qs);
+        QCOMPARE(window->parent()->role(), QAccessible::Application);
+
+        const QList<QAccessibleInterface*> surface = ChildrenOf(window);
+        QCOMPARE(surface.size(), 1);
+        QCOMPARE(surface[0]->object(), form_->Canvas());
+        const QList<QAccessibleInterface*> controls = ChildrenOf(surface[0]);
+        QCOMPARE(controls.size(), 10);
+        for (QAccessibleInterface* control : controls) QVERIFY(control->parent() == surface[0]);
+        QCOMPARE(InterfaceOf(form_->Edit1)->parent()->parent(), window);
+    }
+
+    // Made smaller than its controls, the window shows scroll bars: they are
+    // children of the window too, each in the holder Qt keeps it in.
+    void scroll_bars_are_the_windows_too() {
+        form_->resize(150, 200);
+        auto* area = form_->findChild<QScrollArea*>();
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible());
+        QAccessibleInterface* window = InterfaceOf(form_.get());
+        const QList<QAccessibleInterface*> children = ChildrenOf(window);
+        QCOMPARE(children.size(), 3);
+        QList<QAccessibleInterface*> bars;
+        for (QAccessibleInterface* holder : children.mid(1)) bars += ChildrenOf(holder);
+        QCOMPARE(RolesOf(bars), QList<QAccessible::Role>({QAccessible::ScrollBar, QAccessible::ScrollBar}));
+
+        form_->resize(600, 700);
+        QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+        QCOMPARE(ChildrenOf(window).size(), 1);
+    }
+
+    // What a screen reader reads of an answer entered by Tab: the whole text,
+    // all of it selected, the caret at its end.
+    void answer_entered_by_tab_is_selected_whole() {
+        QTest::keyClicks(form_->Edit1, QStringLiteral("2"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QTest::keyClick(form_->Edit1, Qt::Key_Tab);
+        QTest::keyClick(form_->Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Edit2);
+        QAccessibleTextInterface* text = InterfaceOf(form_->Edit2)->textInterface();
+        QVERIFY(text != nullptr);
+        const QString answer = form_->Edit2->Text();
+        QCOMPARE(answer.size(), 17);  // 0.612372435695795, with the locale's separator
+        QCOMPARE(text->characterCount(), answer.size());
+        QCOMPARE(text->text(0, text->characterCount()), answer);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, int(answer.size())));
+        QCOMPARE(text->cursorPosition(), answer.size());
     }
 
     // A screen reader offers the picture as an image of the drawn size.

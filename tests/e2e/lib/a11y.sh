@@ -48,11 +48,17 @@ a11y_name() {
     | tr '\t\n' '  '
 }
 
-program_published() {
-  local app path
+# a11y_bus_started: asks the session bus for the AT-SPI bus's address, which
+# starts the bus; true once it answers.
+a11y_bus_started() {
   [ -n "$A11Y_ADDRESS" ] || A11Y_ADDRESS=$(gv_string "$(gdbus call --session --dest org.a11y.Bus \
     --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null)")
-  [ -n "$A11Y_ADDRESS" ] || return 1
+  [ -n "$A11Y_ADDRESS" ]
+}
+
+program_published() {
+  local app path
+  a11y_bus_started || return 1
   for app in $(gdbus call --address "$A11Y_ADDRESS" --dest org.a11y.atspi.Registry --object-path "$E2E_A11Y_ROOT" \
       --method org.a11y.atspi.Accessible.GetChildren 2>/dev/null | grep -o "':[0-9.]*'" | tr -d "'"); do
     A11Y_APP=$app

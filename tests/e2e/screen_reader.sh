@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# What a blind user hears from the screen reader Orca, in one Orca session:
+# the window by its caption and as a window, the X field by its label; the
+# answer after Enter, once, while the focus stays in the X field; the zero
+# notice with the new X; the error box's message.
+source "$(dirname "$0")/lib.sh"
+source "$e2e_lib/orca.sh"
+e2e_init "$1"
+start_display
+need_a11y
+start_orca
+start_program ru_RU.UTF-8
+
+MARK=0
+expect_said "$E2E_TITLE frame." "the window opening"
+expect_said "Х= text." "the X field focused at the start"
+
+speech_mark
+answer_mark=$MARK
+type_keys 1
+press Return
+expect_said "0,524557531710824." "Enter with X = 1"
+# The focus stayed: the next key still goes into the X field.
+press BackSpace
+expect_x_field "" "BackSpace after the answer was spoken"
+
+speech_mark
+notice_mark=$MARK
+type_keys 0
+press Return
+expect_said "$E2E_ZERO_NOTICE 0,524557531710824." "Enter with X = 0"
+expect_said "1" "Enter with X = 0: the new X"
+expect_notice shown "Enter with X = 0"
+# Orca handles the program's events in the order they come: once it has
+# spoken of the zero, everything it had to say of X = 1 is said.
+count=$(times_said_between "$answer_mark" "$notice_mark" "0,524557531710824.")
+[ "$count" -eq 1 ] || fail "the answer for X = 1 was spoken $count times, not once"
+
+speech_mark
+box_mark=$MARK
+set_x 00
+press Return
+expect_said "alert $E2E_APP_TITLE." "the error box of X = 00"
+expect_said "Floating point division by zero." "the error box of X = 00"
+expect_error_box "Floating point division by zero." "X = 00"
+count=$(times_said_between "$notice_mark" "$box_mark" "$E2E_ZERO_NOTICE 0,524557531710824.")
+[ "$count" -eq 1 ] || fail "the notice for X = 0 was spoken $count times, not once"
+log "passed"
