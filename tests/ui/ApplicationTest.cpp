@@ -1,24 +1,33 @@
 // The application object's title rule, the locale's decimal separator and its
-// re-reading, and the error box's text rule.
+// re-reading, the error box's text rule, and the box for a failure that is
+// not the equation's own.
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
+#include "platform/Events.h"
 #include "platform/Locale.h"
+#include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/LocaleEnvironment.h"
 #include "tests/ui/TestApplication.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
+#include <functional>
 #include <langinfo.h>
 #include <locale.h>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using Env = std::optional<std::string>;
 Q_DECLARE_METATYPE(Env)
+using Failing = std::function<void()>;
+Q_DECLARE_METATYPE(Failing)
 
 namespace {
 
@@ -129,6 +138,41 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(platform::ErrorBoxText(message), shown);
+    }
+
+    // A failure that is not the equation's own (the C++ library's, the
+    // platform's) reaches the error box through the application's handler
+    // with its what() text, under the default failure text and under the
+    // program's (FailureMessage, as the program installs it).
+    void foreignFailureShowsItsWhat_data() {
+        QTest::addColumn<bool>("programsText");
+        QTest::addColumn<Failing>("failing");
+        QTest::addColumn<QString>("shown");
+        const Failing outOfMemory = [] { throw std::bad_alloc(); };
+        const Failing platform = [] { throw std::runtime_error("The platform failed"); };
+        const Failing cyrillic = [] { throw std::runtime_error("Сбой платформы"); };
+        const QString badAlloc = QString::fromUtf8(std::bad_alloc().what()) + u'.';
+        for (const bool programs : {false, true}) {
+            const char* text = programs ? "the program's text" : "the default text";
+            QTest::addRow("bad_alloc, %s", text) << programs << outOfMemory << badAlloc;
+            QTest::addRow("runtime_error, %s", text) << programs << platform << "The platform failed.";
+            QTest::addRow("Cyrillic what(), %s", text) << programs << cyrillic << u"Сбой платформы."_qs;
+        }
+    }
+    void foreignFailureShowsItsWhat() {
+        QFETCH(bool, programsText);
+        QFETCH(Failing, failing);
+        QFETCH(QString, shown);
+        application_->SetFailureText(programsText ? platform::TFailureText(FailureMessage) : platform::TFailureText());
+        const ErrorBoxWatcher watcher;
+        const bool ran = platform::DispatchEvent(failing);
+        application_->SetFailureText({});
+        QVERIFY(!ran);
+        QCOMPARE(watcher.Boxes().size(), std::size_t{1});
+        const SeenErrorBox& box = watcher.Boxes().front();
+        QCOMPARE(box.title, application_->Title());
+        QCOMPARE(box.text, shown);
+        QCOMPARE(box.shownText, shown);
     }
 
     // What the C library reports for these locales is the reference; a locale
