@@ -18,6 +18,9 @@ expect_property() { # WINDOW PROPERTY VALUE WHAT
   [ "$seen" = "$3" ] || fail "$4: expected $2 = '$3', saw '$seen'"
 }
 
+# window_size WINDOW: "WIDTHxHEIGHT" of the window itself, its frame aside.
+window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
 stop_program() {
   kill "$e2e_program_pid" 2>/dev/null
   wait "$e2e_program_pid" 2>/dev/null
@@ -32,21 +35,42 @@ expect_property "$WIN" WM_CLASS '"Other.name", "Eq"' "the window's class"
 expect_property "$WIN" _NET_WM_ICON_NAME '"Eq"' "the task bar's name"
 expect_property "$WIN" WM_ICON_NAME '"Eq"' "the task bar's name"
 expect_property "$WIN" _NET_WM_NAME "\"$E2E_TITLE\"" "the caption"
-solve_fails "" "'' is not a valid floating point value."
+set_x ""
+press Return
+wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box appeared for an empty X; windows: $(visible_titles)"
+titled_size=$(window_size "$(error_box)")
+expect_error_box "'' is not a valid floating point value." "an empty X under the title Eq"
 stop_program
 
 # A file name that starts with "." gives the empty title, and an error box
-# with no title at all (Qt would show the program's name).
+# with no title at all (Qt would show the program's name), shown like any
+# other: of the same size as the titled box of the same message, announced on
+# the accessibility bus as an alert that shows and takes the focus, as a
+# screen reader hears it, and closed by Escape as by OK.
 hidden=$e2e_tmp/.hidden
 cp "$e2e_bin/eqsolver" "$hidden" || fail "cannot copy the program"
 start_program ru_RU.UTF-8 "$hidden" ""
 expect_property "$WIN" _NET_WM_ICON_NAME '' "the task bar's name of .hidden"
+a11y_listen object:state-changed:showing focus:
+# Qt sends the events once it has heard of the listener, which a focus change
+# shows.
+focus_heard() { grep -q '^focus:' "$A11Y_EVENTS"; }
+press Tab
+wait_until "$E2E_TIMEOUT" focus_heard || fail "no focus event was heard after Tab"
+press shift+Tab
 set_x ""
 press Return
 wait_until "$E2E_TIMEOUT" popup_shown || fail "no error box appeared for an empty X; windows: $(visible_titles)"
 box=$(popup_window)
 expect_property "$box" _NET_WM_NAME '' "the error box's title"
 expect_property "$box" WM_NAME '' "the error box's title"
-press Return
-wait_until "$E2E_TIMEOUT" popup_gone || fail "Enter did not close the error box"
+[ "$(window_size "$box")" = "$titled_size" ] \
+  || fail "the untitled error box is $(window_size "$box"), the titled one of the same message $titled_size"
+# An alert that shows, and the focus on its OK.
+alert_heard() { a11y_heard object:state-changed:showing 1 alert && a11y_heard focus: 0 "push button" alert; }
+wait_until "$E2E_TIMEOUT" alert_heard \
+  || fail "the untitled error box was not heard as an alert that shows and takes the focus; heard: $(tail -5 "$A11Y_EVENTS" | tr '\t\n' ' |')"
+press Escape
+wait_until "$E2E_TIMEOUT" popup_gone || fail "Escape did not close the untitled error box"
+wait_until "$E2E_TIMEOUT" has_focus "$WIN" || fail "after Escape the main window did not get the focus back"
 log "passed"
