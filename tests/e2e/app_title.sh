@@ -2,7 +2,8 @@
 # The application title is the name of the program file that runs, up to its
 # first ".", lower case after the first letter, whatever name it was called
 # by: the error boxes show it, and the task bar's entry for the main window
-# (its icon name and window class), while the caption stays the window's own.
+# (its icon name and window class), in the old-style names too, while the
+# caption stays the window's own.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 start_display
@@ -16,6 +17,22 @@ expect_property() { # WINDOW PROPERTY VALUE WHAT
   local seen
   seen=$(xprop_value "$1" "$2")
   [ "$seen" = "$3" ] || fail "$4: expected $2 = '$3', saw '$seen'"
+}
+
+# expect_text_property WINDOW PROPERTY NAME WHAT: the window name PROPERTY
+# (WM_NAME, WM_ICON_NAME and their _NET_ forms) carries NAME in one of the
+# encodings X knows text by, compound text, a Latin-1 STRING or UTF8_STRING,
+# as xprop decodes it for a UTF-8 locale.
+expect_text_property() {
+  local line type value
+  line=$(LC_ALL=ru_RU.UTF-8 xprop -id "$1" "$2" 2>/dev/null)
+  type=$(sed -n 's/^[^(=]*(\([A-Z0-9_]*\)) =.*/\1/p' <<<"$line")
+  case $type in
+    COMPOUND_TEXT | STRING | UTF8_STRING) ;;
+    *) fail "$4: $2 is not text X can decode: $line" ;;
+  esac
+  value=$(sed -n 's/^[^=]*= \{0,1\}//p' <<<"$line")
+  [ "$value" = "\"$3\"" ] || fail "$4: expected $2 to read \"$3\", it reads $value (as $type)"
 }
 
 # window_size WINDOW: "WIDTHxHEIGHT" of the window itself, its frame aside.
@@ -40,6 +57,22 @@ press Return
 wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box appeared for an empty X; windows: $(visible_titles)"
 titled_size=$(window_size "$(error_box)")
 expect_error_box "'' is not a valid floating point value." "an empty X under the title Eq"
+stop_program
+
+# A Cyrillic file name: the old-style names, which older task bars and
+# window lists read, carry the title as the new ones do, and the caption.
+cyrillic=$e2e_tmp/РЕШАТЕЛЬ.bin
+cp "$e2e_bin/eqsolver" "$cyrillic" || fail "cannot copy the program"
+start_program ru_RU.UTF-8 "$cyrillic" Решатель
+expect_text_property "$WIN" WM_ICON_NAME Решатель "the task bar's name of РЕШАТЕЛЬ.bin"
+expect_text_property "$WIN" _NET_WM_ICON_NAME Решатель "the task bar's name of РЕШАТЕЛЬ.bin"
+expect_text_property "$WIN" WM_NAME "$E2E_TITLE" "the caption"
+set_x ""
+press Return
+wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box titled Решатель appeared; windows: $(visible_titles)"
+expect_text_property "$(error_box)" WM_NAME Решатель "the error box's title"
+expect_text_property "$(error_box)" _NET_WM_NAME Решатель "the error box's title"
+expect_error_box "'' is not a valid floating point value." "an empty X under the title Решатель"
 stop_program
 
 # A file name that starts with "." gives the empty title, and an error box
