@@ -53,8 +53,9 @@ public:
         hadLocPath_ = qEnvironmentVariableIsSet("LOCPATH");
         qputenv("LOCPATH", folder_.path().toLocal8Bit());
         if (!LocaleEnvironment::IsInstalled(name.toStdString()))
-            problem_ = QString("localedef did not compile %1 from %2 and the character set %3 (package locales): %4")
-                           .arg(name, source, charmap, QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed());
+            problem_ =
+                QString("localedef did not compile %1 from %2 and the character set %3 (package locales): %4")
+                    .arg(name, source, charmap, QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed());
     }
     ~CompiledLocale() {
         if (hadLocPath_)

@@ -255,9 +255,11 @@ private slots:
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("typed");
         QTest::newRow("letters and a second comma") << "1,5"
-                                                    << "ab,7," << "1,57";
+                                                    << "ab,7,"
+                                                    << "1,57";
         QTest::newRow("into the empty field") << ""
-                                              << ",x9" << "9";
+                                              << ",x9"
+                                              << "9";
         QTest::newRow("a character beyond one byte") << "2" << u"\u0416"_qs << "2";
     }
     void inputMethodCommitPassesNoFilter() {
