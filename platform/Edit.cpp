@@ -113,6 +113,21 @@ void TEdit::SetOnKeyPress(TKeyPressEvent handler) {
     setAttribute(Qt::WA_InputMethodEnabled, !onKeyPress_);
 }
 
+// Qt's input contexts (the compose key's, ibus, fcitx) ask the focus object
+// whether it takes input methods; QLineEdit says yes whatever the attribute.
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled)) return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!testAttribute(Qt::WA_InputMethodEnabled)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
 void TEdit::AdjustSize() { resize(width(), QFontMetrics(font()).height() + kBorderAllowance); }
 
 // With a handler, a key reaches QLineEdit only as the characters it types,

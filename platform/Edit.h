@@ -41,6 +41,11 @@ protected:
     QPalette::ColorRole TextRole() const override { return QPalette::Text; }
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Both follow Qt::WA_InputMethodEnabled, which QLineEdit leaves aside:
+    // while it is off, input methods are told the field takes none, and a
+    // commit sent all the same changes nothing.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void Type(char32_t character);

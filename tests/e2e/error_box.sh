@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Failures of Solve show a modal error box titled with the application title;
-# OK closes it, the window keeps the state the failed Solve left, and the
-# program goes on working: Solve, Clear X and Exit.
+# OK (Enter, a click) or Escape closes it, the window keeps the state the
+# failed Solve left, and the program goes on working: Solve, Clear X and Exit.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 start_display
@@ -16,6 +16,7 @@ cases=(
   "||'' is not a valid floating point value.|click"      # an empty X field
   "0.|0,|Floating point division by zero.|enter"
   "0.0|0,0|Floating point division by zero.|click"
+  "0.00|0,00|Floating point division by zero.|escape"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r keys x_field message closing <<<"$row"

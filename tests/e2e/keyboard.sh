@@ -2,10 +2,12 @@
 # The keyboard besides typing X: Enter solves from either edit field and
 # clicks a focused button instead; Space clicks a focused button; the arrow
 # keys move the focus between buttons; Escape does nothing. In the X field,
-# Ctrl+H deletes back, and the keys that change a line edit's text without
-# typing a character do nothing.
+# Ctrl+H deletes back, the keys that change a line edit's text without
+# typing a character do nothing, and no input method gets past the filter.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
+# The input context Qt uses on X11 unless told otherwise: the compose key's.
+export QT_IM_MODULE=compose
 start_display
 need_a11y
 start_program ru_RU.UTF-8
@@ -60,4 +62,10 @@ for keys in ctrl+BackSpace "Home ctrl+Delete" alt+BackSpace super+BackSpace ctrl
   press $keys End BackSpace
   expect_x_field 1, "typing 1.2, then $keys, End and BackSpace"
 done
+
+# Compose, 1, 2 would commit "½" past the filter; the X field takes no
+# input method, so the keys arrive as they are, and Compose types nothing.
+set_x 1
+press Multi_key 1 2
+expect_x_field 112 "typing 1, then Compose, 1 and 2"
 log "passed"

@@ -40,8 +40,10 @@ run_smoke() {
 
 # build_package BUILD_DIR: the Debian package of BUILD_DIR, made by CPack in a
 # folder of its own (build/package stays as ./dev package left it); sets $deb.
+# Under a umask of 077, so that a mode taken from the umask shows.
 build_package() {
-  (cd "$1" && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 || fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
+  (cd "$1" && umask 077 && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 \
+    || fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
   local debs=("$tmp"/out/eqsolver_*.deb)
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb, cpack made: ${debs[*]}"
   deb=${debs[0]}

@@ -64,6 +64,9 @@ awk '$1 !~ /^d/ && $2 != "root/root" { bad = bad " " $6 } END { exit bad != "" }
 [ "$(awk '$6 == "./usr/bin/eqsolver" { print $1 }' <<<"$listing")" = -rwxr-xr-x ] || fail "usr/bin/eqsolver is not 0755"
 awk '$1 !~ /^d/ && $6 != "./usr/bin/eqsolver" && $1 != "-rw-r--r--" { bad = 1 } END { exit bad }' <<<"$listing" \
   || fail "data files that are not 0644: $(awk '$1 !~ /^d/ && $6 != "./usr/bin/eqsolver" && $1 != "-rw-r--r--"' <<<"$listing")"
+# Folders 0755, although the package was built under a umask of 077.
+awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1 } END { exit bad }' <<<"$listing" \
+  || fail "folders that are not 0755: $(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1, $6 }' <<<"$listing" | paste -sd' ')"
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"

@@ -1,20 +1,81 @@
 // The application object's title rule, the locale's decimal separator and its
-// re-reading, and the error box's text rule.
+// re-reading, the error box's text rule, and the box for a failure that is
+// not the equation's own.
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
+#include "platform/Events.h"
 #include "platform/Locale.h"
+#include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/LocaleEnvironment.h"
 #include "tests/ui/TestApplication.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
+#include <functional>
+#include <langinfo.h>
+#include <locale.h>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 using Env = std::optional<std::string>;
 Q_DECLARE_METATYPE(Env)
+using Failing = std::function<void()>;
+Q_DECLARE_METATYPE(Failing)
+
+namespace {
+
+// A locale that localedef compiles from Debian's sources (package locales)
+// into a folder of its own, which LOCPATH names while this lives. Problem()
+// says why it could not be had.
+class CompiledLocale {
+public:
+    CompiledLocale(const QString& source, const QString& charmap, const QString& name) {
+        if (!folder_.isValid()) {
+            problem_ = "no temporary folder for the locale";
+            return;
+        }
+        QProcess localedef;
+        // -c: a character set that lacks some of the locale's other
+        // characters (its month names) still gives its separator.
+        localedef.start("localedef", {"-c", "-i", source, "-f", charmap, folder_.filePath(name)});
+        if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit) {
+            problem_ = "localedef did not run (package libc-bin): " + localedef.errorString();
+            return;
+        }
+        saved_ = qgetenv("LOCPATH");
+        hadLocPath_ = qEnvironmentVariableIsSet("LOCPATH");
+        qputenv("LOCPATH", folder_.path().toLocal8Bit());
+        if (!LocaleEnvironment::IsInstalled(name.toStdString()))
+            problem_ =
+                QString("localedef did not compile %1 from %2 and the character set %3 (package locales): %4")
+                    .arg(name, source, charmap, QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed());
+    }
+    ~CompiledLocale() {
+        if (hadLocPath_)
+            qputenv("LOCPATH", saved_);
+        else
+            qunsetenv("LOCPATH");
+    }
+    CompiledLocale(const CompiledLocale&) = delete;
+    CompiledLocale& operator=(const CompiledLocale&) = delete;
+
+    QString Problem() const { return problem_; }
+
+private:
+    QTemporaryDir folder_;
+    QString problem_;
+    QByteArray saved_;
+    bool hadLocPath_ = false;
+};
+
+}  // namespace
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -80,6 +141,41 @@ private slots:
         QCOMPARE(platform::ErrorBoxText(message), shown);
     }
 
+    // A failure that is not the equation's own (the C++ library's, the
+    // platform's) reaches the error box through the application's handler
+    // with its what() text, under the default failure text and under the
+    // program's (FailureMessage, as the program installs it).
+    void foreignFailureShowsItsWhat_data() {
+        QTest::addColumn<bool>("programsText");
+        QTest::addColumn<Failing>("failing");
+        QTest::addColumn<QString>("shown");
+        const Failing outOfMemory = [] { throw std::bad_alloc(); };
+        const Failing platform = [] { throw std::runtime_error("The platform failed"); };
+        const Failing cyrillic = [] { throw std::runtime_error("Сбой платформы"); };
+        const QString badAlloc = QString::fromUtf8(std::bad_alloc().what()) + u'.';
+        for (const bool programs : {false, true}) {
+            const char* text = programs ? "the program's text" : "the default text";
+            QTest::addRow("bad_alloc, %s", text) << programs << outOfMemory << badAlloc;
+            QTest::addRow("runtime_error, %s", text) << programs << platform << "The platform failed.";
+            QTest::addRow("Cyrillic what(), %s", text) << programs << cyrillic << u"Сбой платформы."_qs;
+        }
+    }
+    void foreignFailureShowsItsWhat() {
+        QFETCH(bool, programsText);
+        QFETCH(Failing, failing);
+        QFETCH(QString, shown);
+        application_->SetFailureText(programsText ? platform::TFailureText(FailureMessage) : platform::TFailureText());
+        const ErrorBoxWatcher watcher;
+        const bool ran = platform::DispatchEvent(failing);
+        application_->SetFailureText({});
+        QVERIFY(!ran);
+        QCOMPARE(watcher.Boxes().size(), std::size_t{1});
+        const SeenErrorBox& box = watcher.Boxes().front();
+        QCOMPARE(box.title, application_->Title());
+        QCOMPARE(box.text, shown);
+        QCOMPARE(box.shownText, shown);
+    }
+
     // What the C library reports for these locales is the reference; a locale
     // this machine lacks is skipped.
     void decimalSeparator_data() {
@@ -114,6 +210,35 @@ private slots:
         const char read = platform::ReadDecimalSeparator();
         std::setlocale(LC_NUMERIC, global.c_str());
         QCOMPARE(read, separator);
+    }
+
+    // A separator that is no single ASCII byte is read as ".", as for a
+    // locale that gives none, never as a part of a character: ps_AF's is
+    // U+066B, ARABIC DECIMAL SEPARATOR, two bytes in UTF-8 and the one byte
+    // 0xAE in the Iranian ISIRI 3342 character set. The C library's own
+    // reading of each locale, compiled here, is the reference.
+    void decimalSeparatorBeyondAscii_data() {
+        QTest::addColumn<QString>("charmap");
+        QTest::addColumn<QByteArray>("cSeparator");
+        QTest::newRow("two bytes (UTF-8)") << "UTF-8" << QByteArray("\xd9\xab");
+        QTest::newRow("one byte above ASCII (ISIRI-3342)") << "ISIRI-3342" << QByteArray("\xae");
+    }
+    void decimalSeparatorBeyondAscii() {
+        QFETCH(QString, charmap);
+        QFETCH(QByteArray, cSeparator);
+        const QString name = "ps_AF." + charmap;
+        const CompiledLocale compiled("ps_AF", charmap, name);
+        if (!compiled.Problem().isEmpty()) QSKIP(qPrintable(compiled.Problem()));
+        const LocaleEnvironment environment(name.toStdString(), std::nullopt, std::nullopt);
+        locale_t locale = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+        QVERIFY(locale != locale_t{});
+        const QByteArray reference(nl_langinfo_l(RADIXCHAR, locale));
+        freelocale(locale);
+        QCOMPARE(reference, cSeparator);
+
+        QCOMPARE(platform::ReadDecimalSeparator(), '.');
+        platform::ReadLocaleSettings();
+        QCOMPARE(platform::LocaleDecimalSeparator(), '.');
     }
 
     // The application reads the settings again when told they changed.

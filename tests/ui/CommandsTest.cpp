@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -242,6 +243,49 @@ private slots:
         QGuiApplication::clipboard()->setText("-12345,6");
         form_->Edit1->paste();
         QCOMPARE(form_->Edit1->Text(), QStringLiteral("-1234"));
+    }
+
+    // An input method (ibus, fcitx, a compose key) commits its text to the
+    // focus object in one event, past the key events and so past the filter.
+    // The X field tells input methods that it takes none, and a commit sent
+    // to it all the same leaves its text alone; typed, the same characters
+    // go through the filter.
+    void inputMethodCommitPassesNoFilter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters and a second comma") << "1,5"
+                                                    << "ab,7,"
+                                                    << "1,57";
+        QTest::newRow("into the empty field") << ""
+                                              << ",x9"
+                                              << "9";
+        QTest::newRow("a character beyond one byte") << "2" << u"\u0416"_qs << "2";
+    }
+    void inputMethodCommitPassesNoFilter() {
+        QFETCH(QString, before);
+        QFETCH(QString, committed);
+        QFETCH(QString, typed);
+        form_->Edit1->SetText(before);
+        form_->Edit1->setCursorPosition(static_cast<int>(before.size()));
+        QCOMPARE(QGuiApplication::focusObject(), form_->Edit1);
+        // What Qt asks the focus object before an input context may work on it.
+        QInputMethodQueryEvent enabled(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &enabled);
+        const bool imEnabled = enabled.value(Qt::ImEnabled).toBool();
+
+        QInputMethodEvent composing(committed, {});
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+        QCOMPARE(form_->Edit1->Text(), before);
+        QCOMPARE(form_->Edit1->displayText(), before);
+        QCOMPARE(imEnabled, false);
+
+        for (const QChar c : committed)
+            QTest::sendKeyEvent(QTest::Click, form_->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(form_->Edit1->Text(), typed);
     }
 
     // The answer field's text can be selected and copied, not changed.

@@ -115,3 +115,34 @@ a11y_windows() {
 a11y_rows() {
   awk -F'\t' -v w="$1" -v r="$2" '$1 == w && $2 == r' "$A11Y" | sort -t$'\t' -k4,4n -k3,3n
 }
+
+# The events on the bus, as a screen reader hears them ------------------------
+
+A11Y_EVENTS=
+
+a11y_listening() { grep -qx listening "$A11Y_EVENTS" 2>/dev/null; }
+
+# a11y_listen EVENT...: receives the AT-SPI events named (as
+# "object:state-changed:showing", "focus:") through libatspi, as a screen
+# reader does, and writes each to $A11Y_EVENTS (see a11y_events.py). Qt sends
+# events only once an assistive technology asks for them: a scenario waits
+# for one it caused (a focus change) before it relies on the others.
+a11y_listen() {
+  /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+    || skip "hearing the accessibility events needs libatspi for Python (packages python3-gi, gir1.2-atspi-2.0)"
+  A11Y_EVENTS=$e2e_tmp/a11y-events.tsv
+  /usr/bin/python3 "$e2e_lib/a11y_events.py" "$@" >"$A11Y_EVENTS" 2>"$e2e_tmp/a11y-events.err" &
+  started $!
+  wait_until "$E2E_TIMEOUT" a11y_listening \
+    || fail "the accessibility event listener did not start: $(tail -3 "$e2e_tmp/a11y-events.err")"
+}
+
+# a11y_heard TYPE DETAIL1 ROLE [WINDOW_ROLE]: whether an event of TYPE (as
+# "object:state-changed:showing") with that first detail came from an object
+# of that role (libatspi's names: "alert", "push button"), inside a window of
+# WINDOW_ROLE where given.
+a11y_heard() {
+  awk -F'\t' -v type="$1" -v detail1="$2" -v role="$3" -v window="${4-}" '
+    $1 == type && $2 == detail1 && $3 == role && (window == "" || $5 == window) { found = 1; exit }
+    END { exit !found }' "$A11Y_EVENTS"
+}

@@ -54,11 +54,12 @@ solve() {
   expect_answer "$2" "solving \"$1\""
 }
 
-# solve_fails KEYS MESSAGE: like solve, but expects the error box with MESSAGE.
+# solve_fails KEYS MESSAGE [enter|click|escape]: like solve, but expects the
+# error box with MESSAGE, and closes it so.
 solve_fails() {
   set_x "$1"
   press Return
-  expect_error_box "$2" "solving \"$1\""
+  expect_error_box "$2" "solving \"$1\"" "${3:-enter}"
 }
 
 # What only the eye sees, read from the accessibility bus ---------------------
@@ -152,9 +153,9 @@ error_box_message() {
 box_labels() { awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "label" && $7 != "" { print $7 }' "$A11Y"; }
 error_box_published() { a11y_dump; [ -n "$(box_labels)" ]; }
 
-# expect_error_box MESSAGE WHAT [enter|click]: waits for the error box, checks
-# its title and message, closes it with Enter or a click on OK, and waits
-# until the main window has the focus back.
+# expect_error_box MESSAGE WHAT [enter|click|escape]: waits for the error box,
+# checks its title and message, closes it with Enter, a click on OK or
+# Escape, and waits until the main window has the focus back.
 BOX=
 expect_error_box() {
   local message
@@ -177,6 +178,8 @@ close_error_box() {
     ok=$(awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "push button" { print $3 + int($5 / 2), $4 + int($6 / 2); exit }' "$A11Y")
     [ -n "$ok" ] || fail "the error box has no button; its controls: $(awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w { printf "%s:%s ", $2, $7 }' "$A11Y")"
     click $ok
+  elif [ "$1" = escape ]; then
+    press Escape
   else
     press Return
   fi

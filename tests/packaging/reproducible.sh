@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Debian package is reproducible: `./dev package` in two copies of the
+# source tree, at different paths, under umask 022 and 077, in different time
+# zones and locales and a second apart, makes the same bytes. Where they
+# differ, diffoscope (package diffoscope-minimal) shows where, when it is
+# installed; its whole report stays in the report folder.
+#
+# A git checkout is cloned, as CI clones the repository, and the changes not
+# yet committed are carried into both clones, so that the packages are those
+# of the tree under test; any other tree (a tarball's, without .git) is copied.
+#
+# Usage: reproducible.sh <source dir> <report dir> [release|sanitized]
+set -uo pipefail
+source "$(dirname "$0")/common.sh"
+source_dir=$(cd "${1:?source dir}" && pwd -P)
+report_dir=$(cd "${2:?report dir}" && pwd)
+[ "${3:-release}" = release ] \
+  || skip "a sanitizer build's run leaves this to the release build's: ./dev package builds the same two packages"
+
+for tool in cmp tar dpkg-deb; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
+done
+
+git_top=
+if command -v git >/dev/null 2>&1; then
+  git_top=$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) || git_top=
+  [ -z "$git_top" ] || [ "$(cd "$git_top" && pwd -P)" = "$source_dir" ] || git_top=
+fi
+if [ -n "$git_top" ]; then
+  head=$(git -C "$source_dir" rev-parse HEAD) || fail "$source_dir has no commit"
+  git -C "$source_dir" diff --binary HEAD >"$tmp/uncommitted.diff" || fail "git diff failed in $source_dir"
+  git -C "$source_dir" ls-files -z --others --exclude-standard >"$tmp/untracked" || fail "git ls-files failed"
+  what="commit ${head:0:12}"
+  [ ! -s "$tmp/uncommitted.diff" ] && [ ! -s "$tmp/untracked" ] || what="$what with the changes not yet committed"
+else
+  what="the tree as it is (no git checkout)"
+fi
+
+# copy_source DEST
+copy_source() {
+  if [ -n "$git_top" ]; then
+    git clone --quiet --no-hardlinks "$source_dir" "$1" && git -C "$1" checkout --quiet --detach "$head" \
+      || fail "cannot clone $source_dir at $head into $1"
+    if [ -s "$tmp/uncommitted.diff" ]; then
+      git -C "$1" apply --binary "$tmp/uncommitted.diff" || fail "the uncommitted changes do not apply to the clone"
+    fi
+    if [ -s "$tmp/untracked" ]; then
+      (cd "$source_dir" && xargs -0 cp --parents -t "$1" <"$tmp/untracked") || fail "cannot copy the untracked files"
+    fi
+  else
+    mkdir -p "$1" && tar -C "$source_dir" --exclude=./build --exclude='./build-*' -cf - . | tar -C "$1" -xf - \
+      || fail "cannot copy $source_dir into $1"
+  fi
+}
+
+# package_in DIR UMASK TZ LOCALE: ./dev package there, as a user would run it
+# (SOURCE_DATE_EPOCH is ./dev's to choose); sets $deb.
+package_in() {
+  local log=$1.log started=$SECONDS
+  (cd "$1" && umask "$2" && env -u SOURCE_DATE_EPOCH TZ="$3" LC_ALL="$4" ./dev package) >"$log" 2>&1 \
+    || fail "./dev package failed in $1 (umask $2, TZ=$3, LC_ALL=$4): $(tail -15 "$log")"
+  local debs=("$1"/build/package/eqsolver_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb in $1/build/package, saw: ${debs[*]}"
+  deb=${debs[0]}
+  log "built $deb under umask $2, TZ=$3, LC_ALL=$4 in $((SECONDS - started)) s ($(grep -o 'SOURCE_DATE_EPOCH=.*' "$log"))"
+}
+
+second_locale=C.UTF-8
+if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then second_locale=ru_RU.UTF-8; fi
+
+first=$tmp/one/eqsolver
+second=$tmp/second-place/a-longer-path/eqsolver-copy
+copy_source "$first"
+copy_source "$second"
+log "two copies of $what: $first and $second"
+
+package_in "$first" 022 UTC0 C.UTF-8
+first_deb=$deb
+# A second apart, so that a time stamp taken from the clock would differ: the
+# pause is one of the conditions varied, not a wait for anything.
+sleep 1
+package_in "$second" 077 XST-14 "$second_locale"
+second_deb=$deb
+
+if cmp -s "$first_deb" "$second_deb"; then
+  log "passed: the two packages are the same $(stat -c %s "$first_deb") bytes, sha256 $(sha256sum <"$first_deb" | cut -c1-16)..."
+  exit 0
+fi
+report=$report_dir/reproducible.diffoscope.txt
+if command -v diffoscope >/dev/null 2>&1; then
+  diffoscope --no-progress --text "$report" "$first_deb" "$second_deb" >/dev/null 2>&1
+  log "diffoscope (the whole report: $report):"
+  head -n 100 "$report" >&2
+else
+  log "diffoscope is not installed (package diffoscope-minimal; ./dev installs it); cmp says:"
+  cmp "$first_deb" "$second_deb" >&2
+fi
+fail "the two packages differ"
