@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 #include "platform/HintTimingStyle.h"
 #include "platform/Locale.h"
-#include "platform/X11WindowNames.h"
+#include "platform/X11TextProperty.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,6 +33,7 @@ TApplication::TApplication(int& argc, char** argv) {
     qApp->installEventFilter(this);
     // The file the system executed, not argv[0], which the caller chooses.
     title_ = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    QCoreApplication::setApplicationName(title_);
     instance = this;
 }
 
@@ -47,7 +48,8 @@ int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;
     // The task bar names the program by the application title, while the
     // window's caption stays the form's own.
-    SetX11IconNameAndClass(*mainForm_, title_);
+    mainForm_->setWindowIconText(title_);
+    SetX11TextProperty(*mainForm_, "WM_ICON_NAME", title_);
     mainForm_->show();
     return QApplication::exec();
 }
