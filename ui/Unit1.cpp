@@ -138,9 +138,9 @@ TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     Button3->OnClick = std::bind_front(&TForm1::Button3Click, this);
 
     // What a screen reader calls each field and the picture: the text beside or above it.
-    Label1->SetLabelledControl(Edit1);
-    Label2->SetLabelledControl(Edit2);
-    Label4->SetLabelledControl(Image1);
+    Label1->SetBuddy(Edit1);
+    Label2->SetBuddy(Edit2);
+    Label4->SetBuddy(Image1);
 
     Loaded();
 }

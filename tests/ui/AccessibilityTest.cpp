@@ -108,7 +108,7 @@ private slots:
         auto* button = new platform::TButton(form.Canvas());
         label->SetBounds(8, 8, 40, 20);
         label->SetCaption(text);
-        label->SetLabelledControl(edit);
+        label->SetBuddy(edit);
         edit->SetBounds(120, 4, 80, 28);
         edit->SetHint(text);
         edit->SetShowHint(true);
