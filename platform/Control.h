@@ -36,7 +36,7 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool show);
 
-    // Controls without a tab order take no part in keyboard navigation.
+    // The place in Qt's focus chain that TForm::Loaded() gives the control.
     std::optional<int> TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 

@@ -2,7 +2,9 @@
 // canvas inside a scroll area: resizing the window moves no control, and a
 // window made smaller than its contents scrolls. Its bounds are the frame's
 // position and the outer size, frame included. The form also does what
-// dialogs do elsewhere: the default button, the tab order and the first focus.
+// dialogs do elsewhere: the default button. Tab, Shift+Tab and the first
+// focus follow Qt's focus chain, which Loaded() arranges by the controls'
+// TabOrder.
 #pragma once
 
 #include "platform/Color.h"
@@ -63,22 +65,17 @@ public:
 
     TButton* DefaultButton() const;
     void ClickDefaultButton();
-    // Moves the focus from `from` (or from nowhere) to the next or previous
-    // control in the tab order, wrapping around. False when none can take it.
-    bool SelectNext(TControl* from, bool forward);
-    // The controls that take part in the tab order, sorted by it.
-    std::vector<TControl*> TabOrderList() const;
 
     // Called once the controls exist: fits the layout to the screen density
     // and to the text height of this machine's font, sizes the controls that
-    // size themselves, and keeps the window inside the screen.
+    // size themselves, puts the focus chain in tab order and keeps the window
+    // inside the screen.
     void Loaded();
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void FitToFrame();
@@ -86,8 +83,7 @@ private:
     // its position (a small screen, a large scale), it moves just enough.
     void KeepInsideScreen();
     QMargins FrameMargins() const;
-    TControl* FocusedControl() const;
-    bool CanTakeFocus(const TControl& control) const;
+    void ChainTabOrder();
 
     ScreenMetrics metrics_;
     QScrollArea* scrollArea_;
@@ -100,7 +96,6 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool showHint_ = false;
-    bool activated_ = false;
     bool loading_ = false;
 };
 
