@@ -4,17 +4,12 @@
 #include "platform/Form.h"
 #include "platform/KeyboardNavigation.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 
 namespace platform {
 namespace {
 
-// The field's sunken border, in pixels, of which the height allows eight:
-// room for the frame and the margins around the text line.
-constexpr int kBorderHeight = 1;
-constexpr int kBorderAllowance = 8 * kBorderHeight;
 constexpr int kUnlimitedLength = 32767;  // QLineEdit's own "no limit"
 
 // The one-byte characters a key-press handler sees that are not text.
@@ -113,7 +108,7 @@ void TEdit::SetOnKeyPress(TKeyPressEvent handler) {
     setAttribute(Qt::WA_InputMethodEnabled, !onKeyPress_);
 }
 
-void TEdit::AdjustSize() { resize(width(), QFontMetrics(font()).height() + kBorderAllowance); }
+void TEdit::AdjustSize() { resize(width(), sizeHint().height()); }
 
 // With a handler, a key reaches QLineEdit only as the characters it types,
 // after the handler, or when it is one of the keys a classic edit field knew

@@ -34,7 +34,8 @@ public:
     const TKeyPressEvent& OnKeyPress() const { return onKeyPress_; }
     void SetOnKeyPress(TKeyPressEvent handler);
 
-    // The height is always the font's line height plus the borders.
+    // The height is the style's for the font (sizeHint: the line height and
+    // eight pixels of frame and margins); unlike adjustSize, the width stays.
     void AdjustSize() override;
 
 protected:
