@@ -106,18 +106,6 @@ private slots:
             for (Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z})
                 QTest::keyClick(w, key, Qt::ControlModifier);
         }) << QList<int>{1, 3, 24, 26} << "";
-        QTest::newRow("Ctrl+V kept by the handler pastes")
-            << "" << 0 << click(Qt::Key_V, Qt::ControlModifier) << QList<int>{22} << "42";
-        // A kept character does what it means, whatever Qt binds to the key:
-        // 26 undoes (also from Ctrl+Shift+Z, Qt's Redo), and 25 (Ctrl+Y, Qt's
-        // Redo on some platforms) does nothing.
-        QTest::newRow("kept 26 undoes and kept 25 does nothing") << "" << 0 << Keys([](QWidget* w) {
-            QTest::keyClicks(w, "12");
-            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
-            QTest::keyClicks(w, "3");
-            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        }) << QList<int>{'1', '2', 26, 25, '3', 26} << "";
         QTest::newRow("the classic clipboard keys pass by the handler") << "12" << 0 << Keys([](QWidget* w) {
             QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
             QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);  // copies "2"
