@@ -130,10 +130,10 @@ void TForm::Loaded() {
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     // Controls the form created waited for this; those added otherwise
     // applied their fonts and sizes as they went, the scaling included.
-    if (loading_) {
-        loading_ = false;
+    const bool waited = Loading();
+    state_ = State::Loaded;
+    if (waited)
         for (TControl* control : Controls()) control->Loaded();
-    }
     ChainTabOrder();
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();

@@ -31,17 +31,18 @@ public:
     // The widget the controls are children of.
     QWidget* Canvas() const { return canvas_; }
     // A new control on the canvas, named `name`; controls are created in the
-    // order they are painted in. Until Loaded(), controls that size
-    // themselves wait, so that each measures its text once, at the font it is
-    // shown in.
+    // order they are painted in. From the first one until Loaded(), the form
+    // is loading: fonts, hints and sizes wait, so that each control measures
+    // its text once, at the font it is shown in. A control created after
+    // Loaded() applies them as it goes.
     template <class Control>
     Control* CreateControl(const QString& name) {
-        loading_ = true;
+        if (state_ == State::Open) state_ = State::Loading;
         auto* control = new Control(canvas_);
         control->setObjectName(name);
         return control;
     }
-    bool Loading() const { return loading_; }
+    bool Loading() const { return state_ == State::Loading; }
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
 
@@ -96,7 +97,8 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool showHint_ = false;
-    bool loading_ = false;
+    // Open until the first CreateControl, Loaded for good after Loaded().
+    enum class State { Open, Loading, Loaded } state_ = State::Open;
 };
 
 }  // namespace platform
