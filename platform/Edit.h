@@ -20,7 +20,6 @@ public:
 
     QWidget& Widget() override { return *this; }
 
-    QString Text() const { return text(); }
     // Places the caret at the start, which the field then shows.
     void SetText(const QString& text);
     // In UTF-16 units, as QLineEdit counts; 0: no limit.

@@ -38,8 +38,8 @@ void ReportMissing(const Substitute& substitute) {
     const QByteArray line = QStringLiteral(
                                 "%1: the font \"%2\" is not installed, so the window's texts will not fit their "
                                 "controls (it stands in for \"%3\"); the package %4 brings it\n")
-                                .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), family, QLatin1String(substitute.described),
-                                     QLatin1String(substitute.package))
+                                .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), family,
+                                     QLatin1String(substitute.described), QLatin1String(substitute.package))
                                 .toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
 }

@@ -50,6 +50,7 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     QString Caption() const { return caption_; }
+    // Unlike setWindowTitle, "[*]" is shown as written rather than as Qt's modified mark.
     void SetCaption(const QString& caption);
     const TColor& Color() const { return color_; }
     void SetColor(const TColor& color);

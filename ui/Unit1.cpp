@@ -33,7 +33,7 @@ public:
 
     // Exact: the field holds whole characters only (TEdit drops unpaired
     // surrogates), so every character converts and none becomes '?'.
-    std::string XText() const override { return form_.Edit1->Text().toStdString(); }
+    std::string XText() const override { return form_.Edit1->text().toStdString(); }
     void SetXText(std::string_view text) override { form_.Edit1->SetText(FromUtf8(text)); }
     void SetNotice(std::string_view text) override { form_.Label3->SetCaption(FromUtf8(text)); }
     void SetAnswer(std::string_view text) override { form_.Edit2->SetText(FromUtf8(text)); }
@@ -158,7 +158,7 @@ void TForm1::Edit1KeyPress(TControl* Sender, char& Key) {
     const auto* edit = dynamic_cast<const platform::TEdit*>(Sender);
     if (edit == nullptr) return;
     const auto selStart = static_cast<std::uint8_t>(std::clamp(edit->SelStart(), 0, 255));
-    Key = equation::FilterXKey(Key, OneBytePerCharacter(edit->Text()), selStart);
+    Key = equation::FilterXKey(Key, OneBytePerCharacter(edit->text()), selStart);
 }
 
 void TForm1::Button3Click(TControl* /*Sender*/) {

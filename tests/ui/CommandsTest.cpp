@@ -60,7 +60,7 @@ private slots:
         form_ = ShowForm1();
         application_->SetMainForm(form_.get());
         watcher_ = std::make_unique<ErrorBoxWatcher>([this] {
-            return QStringList{form_->Edit1->Text(), form_->Edit2->Text(), form_->Label3->Caption()};
+            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->Caption()};
         });
     }
 
@@ -115,9 +115,9 @@ private slots:
         QFETCH(QString, answer);
         QTest::keyClicks(form_->Edit1, typed);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit1->Text(), x);
+        QCOMPARE(form_->Edit1->text(), x);
         QCOMPARE(form_->Label3->Caption(), notice);
-        QCOMPARE(form_->Edit2->Text(), answer);
+        QCOMPARE(form_->Edit2->text(), answer);
     }
 
     void noticeStaysUntilClear() {
@@ -165,8 +165,8 @@ private slots:
         QWidget* focused = form_->findChild<QWidget*>(focus);
         focused->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form_->Edit1->Text(), x);
-        QCOMPARE(form_->Edit2->Text(), answer);
+        QCOMPARE(form_->Edit1->text(), x);
+        QCOMPARE(form_->Edit2->text(), answer);
         QCOMPARE(form_->isVisible(), open);
     }
 
@@ -179,8 +179,8 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Escape);
             QCOMPARE(QApplication::focusWidget(), focused);
             QVERIFY(form_->isVisible());
-            QCOMPARE(form_->Edit1->Text(), QStringLiteral("1"));
-            QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+            QCOMPARE(form_->Edit1->text(), QStringLiteral("1"));
+            QCOMPARE(form_->Edit2->text(), kAnswerFor1);
         }
     }
 
@@ -233,7 +233,7 @@ private slots:
         else
             form_->Edit1->setCursorPosition(selectionStart);
         keys(form_->Edit1);
-        QCOMPARE(form_->Edit1->Text(), after);
+        QCOMPARE(form_->Edit1->text(), after);
         QCOMPARE(QGuiApplication::clipboard()->text(), clip);
     }
 
@@ -241,7 +241,7 @@ private slots:
     void pasteReachesTheFieldUnfiltered() {
         QGuiApplication::clipboard()->setText("-12345,6");
         form_->Edit1->paste();
-        QCOMPARE(form_->Edit1->Text(), QStringLiteral("-1234"));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("-1234"));
     }
 
     // The answer field's text can be selected and copied, not changed.
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), kAnswerFor1);
         QTest::keyClicks(form_->Edit2, "7");
         QTest::keyClick(form_->Edit2, Qt::Key_Backspace);
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
     }
 
     void failureBox_data() {
@@ -275,7 +275,7 @@ private slots:
         // An answer and the notice on view first.
         QTest::keyClicks(form_->Edit1, "0");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
 
         form_->Edit1->selectAll();
         if (pasted) {
@@ -286,7 +286,7 @@ private slots:
         } else {
             QTest::keyClicks(form_->Edit1, x);
         }
-        QCOMPARE(form_->Edit1->Text(), x);
+        QCOMPARE(form_->Edit1->text(), x);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
 
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
@@ -305,13 +305,13 @@ private slots:
 
         // After OK: the window is active again and goes on working.
         QTRY_COMPARE(QApplication::activeWindow(), form_.get());
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
         form_->Edit1->selectAll();
         QTest::keyClicks(form_->Edit1, "0.25");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->Text(), QStringLiteral("1,04911506342165"));
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("1,04911506342165"));
         form_->Button3->click();
-        QCOMPARE(form_->Edit1->Text(), QString());
+        QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->Label3->Caption(), QString());
     }
 
@@ -324,7 +324,7 @@ private slots:
             TForm1* form = nullptr;
             QStringList seen;
             bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::FocusIn) seen << form->Edit1->Text() << form->Label3->Caption();
+                if (event->type() == QEvent::FocusIn) seen << form->Edit1->text() << form->Label3->Caption();
                 return false;
             }
         } atFocus;
@@ -336,10 +336,10 @@ private slots:
         // The notice went first; the focus came while the old text was still there.
         QCOMPARE(atFocus.seen, (QStringList{"1", ""}));
         QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-        QCOMPARE(form_->Edit1->Text(), QString());
+        QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->Edit1->cursorPosition(), 0);
         QCOMPARE(form_->Label3->Caption(), QString());
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
     }
 
     // Exit and the close box end the event loop, with exit code 0.
@@ -371,7 +371,7 @@ private slots:
             Notify(QEvent::LocaleChange);
             QTest::keyClicks(form_->Edit1, "1");
             QTest::keyClick(form_->Edit1, Qt::Key_Return);
-            QCOMPARE(form_->Edit2->Text(), QStringLiteral("0.524557531710824"));
+            QCOMPARE(form_->Edit2->text(), QStringLiteral("0.524557531710824"));
         }
         Notify(QEvent::LocaleChange);
         QCOMPARE(platform::LocaleDecimalSeparator(), ',');

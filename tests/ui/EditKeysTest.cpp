@@ -142,7 +142,7 @@ private slots:
         edit_->setCursorPosition(static_cast<int>(before.size()));
         keys(edit_);
         QCOMPARE(seen_, seen);
-        QCOMPARE(edit_->Text(), after);
+        QCOMPARE(edit_->text(), after);
     }
 
     // The keys that type no character and that a classic edit field did not
@@ -201,7 +201,7 @@ private slots:
         QGuiApplication::clipboard()->setText("5");
         edit_->paste();
         edit_->undo();
-        QCOMPARE(edit_->Text(), QStringLiteral("12,34"));
+        QCOMPARE(edit_->text(), QStringLiteral("12,34"));
         QVERIFY(edit_->isUndoAvailable() && edit_->isRedoAvailable());
         edit_->setCursorPosition(3);
         QGuiApplication::clipboard()->setText("99");
@@ -211,7 +211,7 @@ private slots:
 
         // Without a text, which QTest cannot make up for keys such as Undo.
         QTest::sendKeyEvent(QTest::Click, edit_, key.key(), QString(), key.keyboardModifiers());
-        QCOMPARE(edit_->Text(), QStringLiteral("12,34"));
+        QCOMPARE(edit_->text(), QStringLiteral("12,34"));
         QCOMPARE(edit_->cursorPosition(), 3);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
         if (!seen_.isEmpty()) return;  // typed a character, which the handler dropped
@@ -229,7 +229,7 @@ private slots:
         QTest::keyClicks(edit_, "12");
         QTest::keyClick(edit_, Qt::Key_Backspace, Qt::AltModifier);
         QCOMPARE(fired, 1);
-        QCOMPARE(edit_->Text(), QStringLiteral("12"));
+        QCOMPARE(edit_->text(), QStringLiteral("12"));
     }
 
     // Without a handler the field keeps all of QLineEdit's keys.
@@ -238,9 +238,9 @@ private slots:
         edit_->SetText("12 34");
         edit_->end(false);
         QTest::keyClick(edit_, Qt::Key_Backspace, Qt::ControlModifier);
-        QCOMPARE(edit_->Text(), QStringLiteral("12 "));
+        QCOMPARE(edit_->text(), QStringLiteral("12 "));
         QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(edit_->Text(), QStringLiteral("12 34"));
+        QCOMPARE(edit_->text(), QStringLiteral("12 34"));
     }
 
     // QLineEdit copies on Ctrl+C by itself, and an application shortcut would
@@ -271,7 +271,7 @@ private slots:
         QTest::keyClicks(edit_, "e2");
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});
         QCOMPARE(watcher.Boxes().front().text, QStringLiteral("no e here."));
-        QCOMPARE(edit_->Text(), QStringLiteral("12"));
+        QCOMPARE(edit_->text(), QStringLiteral("12"));
     }
 
 private:

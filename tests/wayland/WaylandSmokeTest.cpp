@@ -40,7 +40,7 @@ private slots:
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         // 0.524557531710824 to 15 significant digits, with the locale's separator.
         const QChar separator = QChar::fromLatin1(platform::ReadDecimalSeparator());
-        QCOMPARE(form->Edit2->Text(), QStringLiteral("0") + separator + QStringLiteral("524557531710824"));
+        QCOMPARE(form->Edit2->text(), QStringLiteral("0") + separator + QStringLiteral("524557531710824"));
 
         // The click lands inside the application's own event loop, which
         // Exit ends with the program's exit code.
