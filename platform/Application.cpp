@@ -49,7 +49,7 @@ int TApplication::Run() {
     // The task bar names the program by the application title, while the
     // window's caption stays the form's own.
     mainForm_->setWindowIconText(title_);
-    SetX11TextProperty(*mainForm_, "WM_ICON_NAME", title_);
+    SetX11IconName(*mainForm_, title_);
     mainForm_->show();
     return QApplication::exec();
 }

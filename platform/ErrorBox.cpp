@@ -16,8 +16,7 @@ namespace {
 class EmptyTitle : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            SetX11TextProperty(*static_cast<QWidget*>(watched), "_NET_WM_NAME", QString());
+        if (event->type() == QEvent::Show) ClearX11Title(*static_cast<QWidget*>(watched));
         return false;
     }
 };

@@ -62,7 +62,9 @@ QString ResolveFontFamily(const QString& name) {
     if (!QFontDatabase::hasFamily(name)) {
         for (const Substitute& substitute : kSubstitutes) {
             if (name.compare(QLatin1String(substitute.described), Qt::CaseInsensitive) != 0) continue;
-            if (QFontDatabase::families().contains(QLatin1String(substitute.family), Qt::CaseInsensitive))
+            // An installed family has styles; the list of every family costs
+            // a good 0.3 million instructions on a desktop with many fonts.
+            if (!QFontDatabase::styles(QLatin1String(substitute.family)).isEmpty())
                 family = QLatin1String(substitute.family);
             else if (fontsKnown)
                 ReportMissing(substitute);

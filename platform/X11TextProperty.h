@@ -1,7 +1,5 @@
 // The two names of a window that Qt's xcb platform does not write as this
-// program needs them: the old-style icon name WM_ICON_NAME (Qt writes only
-// _NET_WM_ICON_NAME), and an empty title (Qt writes the program's name in
-// place of one). Off X11 nothing happens.
+// program needs them. Off X11 nothing happens.
 #pragma once
 
 class QString;
@@ -9,8 +7,12 @@ class QWidget;
 
 namespace platform {
 
-// `text` as the window's property `property` (UTF8_STRING), replacing Qt's;
-// creates the native window if need be.
-void SetX11TextProperty(QWidget& window, const char* property, const QString& text);
+// `name` as the old-style icon name WM_ICON_NAME, which Qt leaves unwritten
+// beside its _NET_WM_ICON_NAME (QWidget::setWindowIconText).
+void SetX11IconName(QWidget& window, const QString& name);
+
+// An empty title: Qt writes argv[0]'s name in place of one. Call it when the
+// window is shown, after Qt has written the title.
+void ClearX11Title(QWidget& window);
 
 }  // namespace platform
