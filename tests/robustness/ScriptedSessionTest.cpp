@@ -13,6 +13,7 @@
 #include "platform/Locale.h"
 #include "tests/support/FakeSolveView.h"
 #include "tests/support/FloatingPointState.h"
+#include "tests/support/KnownAnswers.h"
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/TestApplication.h"
@@ -155,7 +156,9 @@ private slots:
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
         QCOMPARE(form->Label3->Caption(), test_support::ZeroNotice());
-        if (checkResults) QCOMPARE(form->Edit2->text(), QStringLiteral("0") + separator + "524557531710824");
+        if (checkResults)
+            QCOMPARE(form->Edit2->text(),
+                     QString::fromStdString(test_support::AnswerFor("1", platform::LocaleDecimalSeparator())));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(!form->isVisible());
 

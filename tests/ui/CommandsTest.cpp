@@ -3,6 +3,7 @@
 // box a failed Solve shows. Answers are those of a comma locale.
 #include "platform/Application.h"
 #include "platform/Locale.h"
+#include "tests/support/KnownAnswers.h"
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/LocaleEnvironment.h"
@@ -19,7 +20,11 @@
 namespace {
 
 const QString kNotice = test_support::ZeroNotice();
-const QString kAnswerFor1 = QStringLiteral("0,524557531710824");
+QString AnswerFor(const char* x, char separator = ',') {
+    return QString::fromStdString(test_support::AnswerFor(x, separator));
+}
+
+const QString kAnswerFor1 = AnswerFor("1");
 
 using Keys = std::function<void(QWidget*)>;
 
@@ -83,30 +88,16 @@ private slots:
                            << "" << kAnswerFor1;
         QTest::newRow("0 becomes 1 with the notice") << "0"
                                                      << "1" << kNotice << kAnswerFor1;
-        QTest::newRow("0,5") << "0.5"
-                             << "0,5"
-                             << ""
-                             << "0";
-        QTest::newRow("0,1") << "0,1"
-                             << "0,1"
-                             << ""
-                             << "3,07978064348315";
-        QTest::newRow("0,001") << "0.001"
-                               << "0,001"
-                               << ""
-                               << "165,658409735119";
-        QTest::newRow("0,25") << "0,25"
-                              << "0,25"
-                              << ""
-                              << "1,04911506342165";
-        QTest::newRow("99999") << "99999"
-                               << "99999"
-                               << ""
-                               << "0,122220972126547";
-        QTest::newRow("1,5") << "1.5"
-                             << "1,5"
-                             << ""
-                             << "0,593932478760226";
+        // The answer for what the X field holds.
+        const auto row = [](const char* name, const char* typed, const char* x) {
+            QTest::newRow(name) << typed << x << "" << AnswerFor(x);
+        };
+        row("0,5", "0.5", "0,5");
+        row("0,1", "0,1", "0,1");
+        row("0,001", "0.001", "0,001");
+        row("0,25", "0,25", "0,25");
+        row("99999", "99999", "99999");
+        row("1,5", "1.5", "1,5");
     }
     void answers() {
         QFETCH(QString, typed);
@@ -309,7 +300,7 @@ private slots:
         form_->Edit1->selectAll();
         QTest::keyClicks(form_->Edit1, "0.25");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("1,04911506342165"));
+        QCOMPARE(form_->Edit2->text(), AnswerFor("0,25"));
         form_->Button3->click();
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->Label3->Caption(), QString());
@@ -371,7 +362,7 @@ private slots:
             Notify(QEvent::LocaleChange);
             QTest::keyClicks(form_->Edit1, "1");
             QTest::keyClick(form_->Edit1, Qt::Key_Return);
-            QCOMPARE(form_->Edit2->text(), QStringLiteral("0.524557531710824"));
+            QCOMPARE(form_->Edit2->text(), AnswerFor("1", '.'));
         }
         Notify(QEvent::LocaleChange);
         QCOMPARE(platform::LocaleDecimalSeparator(), ',');
