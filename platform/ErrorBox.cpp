@@ -10,9 +10,10 @@
 namespace platform {
 namespace {
 
-// Qt writes argv[0]'s name in place of an empty title. The box's own window
-// exists, not yet mapped, when the box receives its Show event; creating it
-// any earlier would leave a window Qt then replaces.
+// Qt writes the application's name in place of an empty title, and never
+// has an empty one (it falls back to argv[0]'s). The box's own window exists,
+// not yet mapped, when the box receives its Show event; creating it any
+// earlier would leave a window Qt then replaces.
 class EmptyTitle : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -11,8 +11,8 @@ namespace platform {
 // beside its _NET_WM_ICON_NAME (QWidget::setWindowIconText).
 void SetX11IconName(QWidget& window, const QString& name);
 
-// An empty title: Qt writes argv[0]'s name in place of one. Call it when the
-// window is shown, after Qt has written the title.
+// An empty title: Qt writes the application's name in place of one. Call it
+// when the window is shown, after Qt has written the title.
 void ClearX11Title(QWidget& window);
 
 }  // namespace platform
