@@ -73,6 +73,15 @@ QString ProgramName(const QStringList& arguments) {
     return name.isEmpty() ? QStringLiteral("eqsolver") : name;
 }
 
+QString QtOptionValue(const QStringList& arguments, QStringView name) {
+    QString value;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--")) break;
+        if (arguments[i].startsWith(u'-') && OptionName(arguments[i]) == name) value = arguments[++i];
+    }
+    return value;
+}
+
 CommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options have one dash and long names: "-platform" is one option,

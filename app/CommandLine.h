@@ -28,6 +28,10 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 // The name the program reports itself by: argv[0] without its folder.
 QString ProgramName(const QStringList& arguments);
 
+// The value Qt takes for its option `name` ("platform" for -platform or
+// --platform): the argument after the last one; empty when none is given.
+QString QtOptionValue(const QStringList& arguments, QStringView name);
+
 QString HelpText(const QString& programName);
 QString UsageText(const QString& programName);
 QString VersionText(const QString& programName);

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -42,10 +43,15 @@ int main(int argc, char** argv) {
             break;
     }
 
+    // Without a display to use, one line and exit code 1: decided here where
+    // that can be, else by the guard when Qt fails to start.
+    if (const std::optional<QString> missing = app::MissingDisplay(arguments)) {
+        Print(stderr, app::NoDisplayLine(programName, *missing));
+        return 1;
+    }
     // Reads the locale settings first, then creates the Qt application; the
-    // title comes from the program file's name. Without a display to use,
-    // the guard ends the program here with one line and exit code 1.
-    app::NoDisplayGuard noDisplay(programName);
+    // title comes from the program file's name.
+    app::NoDisplayGuard noDisplay(programName, arguments);
     platform::TApplication application(argc, argv);
     noDisplay.Release();
     QGuiApplication::setWindowIcon(ui::MainIcon());

@@ -7,7 +7,7 @@
 #include "platform/Locale.h"
 #include "platform/ProgramFile.h"
 #include "platform/QtTranslations.h"
-#include "platform/X11WindowNames.h"
+#include "platform/X11TextProperty.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,6 +37,7 @@ TApplication::TApplication(int& argc, char** argv) {
     qApp->installEventFilter(this);
     // The file the system executed, not argv[0], which the caller chooses.
     title_ = ApplicationTitleFromPath(ProgramFilePath());
+    QCoreApplication::setApplicationName(title_);
     instance = this;
 }
 
@@ -51,7 +52,8 @@ int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;
     // The task bar names the program by the application title, while the
     // window's caption stays the form's own.
-    SetX11IconNameAndClass(*mainForm_, title_);
+    mainForm_->setWindowIconText(title_);
+    SetX11IconName(*mainForm_, title_);
     // Destroyed by another program, the main form closes, and the program ends.
     const DestroyedWindowWatch destroyedWatch(mainForm_);
     mainForm_->show();

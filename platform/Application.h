@@ -25,14 +25,16 @@ QString WhatText(const std::exception& failure);
 class TApplication : public QObject {
 public:
     // Reads the locale settings, then creates the Qt application unless one
-    // exists already (as in tests). The title comes from the program file.
+    // exists already (as in tests). The title comes from the program file,
+    // and is the application's name (QCoreApplication::applicationName),
+    // which X11 shows as the window class.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
     static TApplication* Instance();
 
+    // Unlike applicationName(), which falls back to argv[0]'s name, it may be empty.
     QString Title() const { return title_; }
-    void SetTitle(const QString& title) { title_ = title; }
 
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* form) { mainForm_ = form; }

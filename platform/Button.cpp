@@ -1,6 +1,5 @@
 #include "platform/Button.h"
 
-#include "platform/Form.h"
 #include "platform/KeyboardNavigation.h"
 
 #include <QKeyEvent>
@@ -36,7 +35,8 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     }
     if (const auto direction = ArrowDirection(*event)) {
         event->accept();
-        if (TForm* form = Form()) form->SelectNext(this, *direction == NavigationDirection::Forward);
+        // As Tab and Shift+Tab do; the scroll area brings the control into view.
+        focusNextPrevChild(*direction == NavigationDirection::Forward);
         return;
     }
     QPushButton::keyPressEvent(event);

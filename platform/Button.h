@@ -18,6 +18,7 @@ public:
     QWidget& Widget() override { return *this; }
 
     QString Caption() const { return caption_; }
+    // Unlike setText, an '&' is shown as written rather than marking a mnemonic.
     void SetCaption(const QString& caption);
     TNotifyEvent OnClick;
 

@@ -15,11 +15,6 @@ constexpr int kHintDurationMs = 2500;
 
 }  // namespace
 
-int TControl::Left() const { return Widget().x(); }
-int TControl::Top() const { return Widget().y(); }
-int TControl::Width() const { return Widget().width(); }
-int TControl::Height() const { return Widget().height(); }
-
 void TControl::SetBounds(int left, int top, int width, int height) {
     Widget().setGeometry(left, top, std::max(0, width), std::max(0, height));
     if (!FormLoading()) AdjustSize();
@@ -80,10 +75,11 @@ void TControl::ApplyHint() {
 TForm* TControl::Form() const { return dynamic_cast<TForm*>(Widget().window()); }
 
 void TControl::ScaleBy(int numerator, int denominator) {
-    const int left = MulDivRound(Left(), numerator, denominator);
-    const int top = MulDivRound(Top(), numerator, denominator);
-    const int right = MulDivRound(Left() + Width(), numerator, denominator);
-    const int bottom = MulDivRound(Top() + Height(), numerator, denominator);
+    const QRect bounds = Widget().geometry();
+    const int left = MulDivRound(bounds.left(), numerator, denominator);
+    const int top = MulDivRound(bounds.top(), numerator, denominator);
+    const int right = MulDivRound(bounds.left() + bounds.width(), numerator, denominator);
+    const int bottom = MulDivRound(bounds.top() + bounds.height(), numerator, denominator);
     SetBounds(left, top, right - left, bottom - top);
     TFont font = Font();
     font.Height = MulDivRound(font.Height, numerator, denominator);

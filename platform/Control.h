@@ -21,22 +21,23 @@ public:
     virtual QWidget& Widget() = 0;
     const QWidget& Widget() const { return const_cast<TControl*>(this)->Widget(); }
 
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-    // Controls that size themselves (labels, edit fields) then correct the size.
+    // Unlike setGeometry, controls that size themselves (labels, edit fields)
+    // then correct the size.
     void SetBounds(int left, int top, int width, int height);
 
+    // Unlike setFont, the family is the stand-in found on this machine, the
+    // colour comes with it, and while the form loads it waits.
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
+    // Unlike setToolTip, shown as written and only with ShowHint, and the
+    // control's accessible description; while the form loads it waits.
     const QString& Hint() const { return hint_; }
     void SetHint(const QString& hint);
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool show);
 
-    // Controls without a tab order take no part in keyboard navigation.
+    // The place in Qt's focus chain that TForm::Loaded() gives the control.
     std::optional<int> TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
@@ -47,7 +48,8 @@ public:
     void ScaleBy(int numerator, int denominator);
 
     // Fits a control that sizes itself (a label to its caption, an edit
-    // field's height to its font) to its text and font.
+    // field's height to its font) to its text and font; unlike adjustSize,
+    // it leaves alone what the control does not size itself.
     virtual void AdjustSize() {}
 
     // Called by the form once it is complete: the font, scaled by then, and

@@ -4,26 +4,16 @@
 #include "platform/Form.h"
 #include "platform/KeyboardNavigation.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 
 namespace platform {
 namespace {
 
-// The field's sunken border, in pixels, of which the height allows eight:
-// room for the frame and the margins around the text line.
-constexpr int kBorderHeight = 1;
-constexpr int kBorderAllowance = 8 * kBorderHeight;
 constexpr int kUnlimitedLength = 32767;  // QLineEdit's own "no limit"
 
-// The one-byte characters a key-press handler sees that are not text.
-constexpr unsigned char kSelectAll = 1;  // Ctrl+A
-constexpr unsigned char kCopy = 3;       // Ctrl+C
-constexpr unsigned char kBackspace = 8;  // Backspace, Ctrl+H
-constexpr unsigned char kPaste = 22;     // Ctrl+V
-constexpr unsigned char kCut = 24;       // Ctrl+X
-constexpr unsigned char kUndo = 26;      // Ctrl+Z
+// The one control code a kept key edits with: Backspace, and Ctrl+H.
+constexpr unsigned char kBackspace = 8;
 
 bool IsControlCode(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
 
@@ -128,7 +118,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
 }
 
-void TEdit::AdjustSize() { resize(width(), QFontMetrics(font()).height() + kBorderAllowance); }
+void TEdit::AdjustSize() { resize(width(), sizeHint().height()); }
 
 // With a handler, a key reaches QLineEdit only as the characters it types,
 // after the handler, or when it is one of the keys a classic edit field knew
@@ -176,30 +166,18 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 
 // The field does what the character the handler leaves means, not what
 // QLineEdit binds to the key that typed it: Ctrl+H deletes back as 8 does,
-// and a kept Ctrl+Shift+Z (26) undoes rather than redoes. A read-only field
-// only selects and copies.
+// and any other control code changes nothing. A read-only field changes
+// nothing at all.
 void TEdit::Type(char32_t character) {
     if (character > 0xFF) return;  // no one-byte key stands for it
     char key = static_cast<char>(character);
     if (!DispatchEvent([&] { onKeyPress_(this, key); })) return;
     const auto code = static_cast<unsigned char>(key);
-    if (code == kSelectAll) {
-        selectAll();
-    } else if (code == kCopy) {
-        copy();
-    } else if (isReadOnly() || code == '\0') {
-        return;
-    } else if (code == kBackspace) {
+    if (isReadOnly()) return;
+    if (code == kBackspace)
         backspace();
-    } else if (code == kPaste) {
-        paste();
-    } else if (code == kCut) {
-        cut();
-    } else if (code == kUndo) {
-        undo();
-    } else if (!IsControlCode(code)) {
+    else if (!IsControlCode(code))
         insert(QString(QChar(code)));
-    }
 }
 
 }  // namespace platform

@@ -20,7 +20,6 @@ public:
 
     QWidget& Widget() override { return *this; }
 
-    QString Text() const { return text(); }
     // Places the caret at the start, which the field then shows.
     void SetText(const QString& text);
     // In UTF-16 units, as QLineEdit counts; 0: no limit.
@@ -34,7 +33,8 @@ public:
     const TKeyPressEvent& OnKeyPress() const { return onKeyPress_; }
     void SetOnKeyPress(TKeyPressEvent handler);
 
-    // The height is always the font's line height plus the borders.
+    // The height is the style's for the font (sizeHint: the line height and
+    // eight pixels of frame and margins); unlike adjustSize, the width stays.
     void AdjustSize() override;
 
 protected:

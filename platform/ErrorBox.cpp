@@ -1,6 +1,6 @@
 #include "platform/ErrorBox.h"
 
-#include "platform/X11WindowNames.h"
+#include "platform/X11TextProperty.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,13 +10,14 @@
 namespace platform {
 namespace {
 
-// Qt shows the program's name in place of an empty title. The box's own
-// window exists, not yet mapped, when the box receives its Show event;
-// creating it any earlier would leave a window Qt then replaces.
+// Qt writes the application's name in place of an empty title, and never
+// has an empty one (it falls back to argv[0]'s). The box's own window exists,
+// not yet mapped, when the box receives its Show event; creating it any
+// earlier would leave a window Qt then replaces.
 class EmptyTitle : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) SetX11Title(*static_cast<QWidget*>(watched), QString());
+        if (event->type() == QEvent::Show) ClearX11Title(*static_cast<QWidget*>(watched));
         return false;
     }
 };

@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -27,7 +28,8 @@ constexpr Substitute kSubstitutes[] = {
 
 // The layout is measured for the substitute's shapes, and any other font
 // makes the texts outgrow their controls. The package depends on the font,
-// but other installations may lack it: say so, once, on standard error.
+// but other installations may lack it: say so, once, on standard error,
+// under the name the program was called by.
 void ReportMissing(const Substitute& substitute) {
     static QSet<QString> reported;
     const QString family = QLatin1String(substitute.family);
@@ -36,8 +38,8 @@ void ReportMissing(const Substitute& substitute) {
     const QByteArray line = QStringLiteral(
                                 "%1: the font \"%2\" is not installed, so the window's texts will not fit their "
                                 "controls (it stands in for \"%3\"); the package %4 brings it\n")
-                                .arg(QCoreApplication::applicationName(), family, QLatin1String(substitute.described),
-                                     QLatin1String(substitute.package))
+                                .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), family,
+                                     QLatin1String(substitute.described), QLatin1String(substitute.package))
                                 .toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
 }
@@ -60,7 +62,9 @@ QString ResolveFontFamily(const QString& name) {
     if (!QFontDatabase::hasFamily(name)) {
         for (const Substitute& substitute : kSubstitutes) {
             if (name.compare(QLatin1String(substitute.described), Qt::CaseInsensitive) != 0) continue;
-            if (QFontDatabase::families().contains(QLatin1String(substitute.family), Qt::CaseInsensitive))
+            // An installed family has styles; the list of every family costs
+            // a good 0.3 million instructions on a desktop with many fonts.
+            if (!QFontDatabase::styles(QLatin1String(substitute.family)).isEmpty())
                 family = QLatin1String(substitute.family);
             else if (fontsKnown)
                 ReportMissing(substitute);

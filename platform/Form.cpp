@@ -117,47 +117,14 @@ void TForm::ClickDefaultButton() {
         button->click();
 }
 
-std::vector<TControl*> TForm::TabOrderList() const {
+void TForm::ChainTabOrder() {
     std::vector<TControl*> order;
     for (TControl* control : Controls())
         if (control->TabOrder()) order.push_back(control);
     std::stable_sort(order.begin(), order.end(),
                      [](const TControl* a, const TControl* b) { return *a->TabOrder() < *b->TabOrder(); });
-    return order;
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
 }
-
-bool TForm::CanTakeFocus(const TControl& control) const {
-    const QWidget& widget = control.Widget();
-    return widget.isEnabled() && widget.isVisibleTo(this) && (widget.focusPolicy() & Qt::TabFocus);
-}
-
-bool TForm::SelectNext(TControl* from, bool forward) {
-    std::vector<TControl*> candidates;
-    for (TControl* control : TabOrderList())
-        if (control == from || CanTakeFocus(*control)) candidates.push_back(control);
-    if (candidates.empty()) return false;
-    const auto n = static_cast<std::ptrdiff_t>(candidates.size());
-    const auto found = std::find(candidates.begin(), candidates.end(), from);
-    std::ptrdiff_t next = forward ? 0 : n - 1;
-    if (found != candidates.end()) next = ((found - candidates.begin()) + (forward ? 1 : n - 1)) % n;
-    QWidget& target = candidates[static_cast<std::size_t>(next)]->Widget();
-    // The Tab reasons make an edit field select all its text as it is entered.
-    target.setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    scrollArea_->ensureWidgetVisible(&target);
-    return true;
-}
-
-TControl* TForm::FocusedControl() const {
-    const std::vector<TControl*> controls = Controls();
-    for (QWidget* widget = focusWidget(); widget != nullptr && widget != this; widget = widget->parentWidget()) {
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [widget](TControl* control) { return &control->Widget() == widget; });
-        if (found != controls.end()) return *found;
-    }
-    return nullptr;
-}
-
-bool TForm::focusNextPrevChild(bool next) { return SelectNext(FocusedControl(), next); }
 
 void TForm::Loaded() {
     if (metrics_.LogicalDpi != pixelsPerInch_ && pixelsPerInch_ > 0) {
@@ -170,10 +137,11 @@ void TForm::Loaded() {
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     // Controls the form created waited for this; those added otherwise
     // applied their fonts and sizes as they went, the scaling included.
-    if (loading_) {
-        loading_ = false;
+    const bool waited = Loading();
+    state_ = State::Loaded;
+    if (waited)
         for (TControl* control : Controls()) control->Loaded();
-    }
+    ChainTabOrder();
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();
 }
@@ -181,17 +149,6 @@ void TForm::Loaded() {
 bool TForm::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::WindowActivate:
-            if (!activated_) {
-                activated_ = true;
-                for (TControl* control : TabOrderList()) {
-                    if (CanTakeFocus(*control)) {
-                        control->Widget().setFocus(Qt::ActiveWindowFocusReason);
-                        break;
-                    }
-                }
-            }
-            FitToFrame();
-            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:

@@ -2,7 +2,9 @@
 // canvas inside a scroll area: resizing the window moves no control, and a
 // window made smaller than its contents scrolls. Its bounds are the frame's
 // position and the outer size, frame included. The form also does what
-// dialogs do elsewhere: the default button, the tab order and the first focus.
+// dialogs do elsewhere: the default button. Tab, Shift+Tab and the first
+// focus follow Qt's focus chain, which Loaded() arranges by the controls'
+// TabOrder.
 #pragma once
 
 #include "platform/Color.h"
@@ -29,17 +31,18 @@ public:
     // The widget the controls are children of.
     QWidget* Canvas() const { return canvas_; }
     // A new control on the canvas, named `name`; controls are created in the
-    // order they are painted in. Until Loaded(), controls that size
-    // themselves wait, so that each measures its text once, at the font it is
-    // shown in.
+    // order they are painted in. From the first one until Loaded(), the form
+    // is loading: fonts, hints and sizes wait, so that each control measures
+    // its text once, at the font it is shown in. A control created after
+    // Loaded() applies them as it goes.
     template <class Control>
     Control* CreateControl(const QString& name) {
-        loading_ = true;
+        if (state_ == State::Open) state_ = State::Loading;
         auto* control = new Control(canvas_);
         control->setObjectName(name);
         return control;
     }
-    bool Loading() const { return loading_; }
+    bool Loading() const { return state_ == State::Loading; }
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
 
@@ -47,6 +50,7 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     QString Caption() const { return caption_; }
+    // Unlike setWindowTitle, "[*]" is shown as written rather than as Qt's modified mark.
     void SetCaption(const QString& caption);
     const TColor& Color() const { return color_; }
     void SetColor(const TColor& color);
@@ -63,22 +67,17 @@ public:
 
     TButton* DefaultButton() const;
     void ClickDefaultButton();
-    // Moves the focus from `from` (or from nowhere) to the next or previous
-    // control in the tab order, wrapping around. False when none can take it.
-    bool SelectNext(TControl* from, bool forward);
-    // The controls that take part in the tab order, sorted by it.
-    std::vector<TControl*> TabOrderList() const;
 
     // Called once the controls exist: fits the layout to the screen density
     // and to the text height of this machine's font, sizes the controls that
-    // size themselves, and keeps the window inside the screen.
+    // size themselves, puts the focus chain in tab order and keeps the window
+    // inside the screen.
     void Loaded();
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void FitToFrame();
@@ -87,8 +86,7 @@ private:
     // where it is larger than the area, it shrinks to it and scrolls.
     void KeepInsideScreen();
     QMargins FrameMargins() const;
-    TControl* FocusedControl() const;
-    bool CanTakeFocus(const TControl& control) const;
+    void ChainTabOrder();
 
     ScreenMetrics metrics_;
     QScrollArea* scrollArea_;
@@ -101,8 +99,8 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     bool showHint_ = false;
-    bool activated_ = false;
-    bool loading_ = false;
+    // Open until the first CreateControl, Loaded for good after Loaded().
+    enum class State { Open, Loading, Loaded } state_ = State::Open;
 };
 
 }  // namespace platform

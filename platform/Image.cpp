@@ -1,12 +1,13 @@
 #include "platform/Image.h"
 
 #include <QAccessibleWidget>
-#include <QPainter>
+#include <QPixmap>
 
 namespace platform {
 namespace {
 
-// Qt would offer a plain widget as an empty client area.
+// Qt's image interface for a label describes the image by the tool-tip (the
+// picture has none) and places it at the label's position taken twice.
 class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
@@ -19,9 +20,7 @@ public:
     QString imageDescription() const override { return text(QAccessible::Name); }
     // What is drawn: the picture, cut off by the control's edges.
     QSize imageSize() const override {
-        const TJPEGImage* picture = static_cast<const TImage*>(widget())->Picture();
-        if (picture == nullptr) return {};
-        return picture->Image().size().boundedTo(widget()->size());
+        return static_cast<const QLabel*>(widget())->pixmap().size().boundedTo(widget()->size());
     }
     QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
 };
@@ -33,21 +32,16 @@ QAccessibleInterface* ImageAccessibleFactory(const QString& /*className*/, QObje
 
 }  // namespace
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+TImage::TImage(QWidget* parent) : QLabel(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(&ImageAccessibleFactory), true);
     (void)factoryInstalled;
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void TImage::SetPicture(std::unique_ptr<TJPEGImage> picture) {
     picture_ = std::move(picture);
-    update();
-}
-
-void TImage::paintEvent(QPaintEvent* /*event*/) {
-    if (!picture_ || picture_->Image().isNull()) return;
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_->Image());
+    setPixmap(picture_ ? QPixmap::fromImage(picture_->Image()) : QPixmap());
 }
 
 }  // namespace platform

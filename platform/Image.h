@@ -1,17 +1,18 @@
 // A picture on the form, drawn at its natural size from the control's
 // top-left corner: neither stretched nor centred, cut off by the control's
-// edges. Assistive technology sees it as an image.
+// edges. Qt's label shows it and offers it to assistive technology as a
+// graphic with an image interface.
 #pragma once
 
 #include "platform/Control.h"
 #include "platform/JPEGImage.h"
 
-#include <QWidget>
+#include <QLabel>
 #include <memory>
 
 namespace platform {
 
-class TImage : public QWidget, public TControl {
+class TImage : public QLabel, public TControl {
 public:
     explicit TImage(QWidget* parent);
 
@@ -22,7 +23,6 @@ public:
 
 protected:
     QPalette::ColorRole TextRole() const override { return QPalette::WindowText; }
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<TJPEGImage> picture_;

@@ -1,6 +1,8 @@
 #include "platform/JPEGImage.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <stdexcept>
 
 namespace platform {
@@ -19,8 +21,14 @@ std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& path) {
 }
 
 void TJPEGImage::LoadFromBytes(const QByteArray& bytes) {
-    QImage decoded;
-    if (!decoded.loadFromData(bytes, "JPEG")) throw std::runtime_error("not a readable JPEG image");
+    QBuffer buffer;
+    buffer.setData(bytes);
+    // Only the JPEG reader: with detection on, Qt would load every image
+    // plugin that comes before it and ask it about the bytes.
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    QImage decoded = reader.read();
+    if (decoded.isNull()) throw std::runtime_error("not a readable JPEG image");
     image_ = std::move(decoded);
 }
 

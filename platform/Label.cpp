@@ -17,18 +17,18 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
-    setText(caption);
+    ShowCaption();
     if (!FormLoading()) AdjustSize();
-    ApplyLabelledName();
 }
 
-void TLabel::SetLabelledControl(TControl* control) {
-    labelled_ = control != nullptr ? &control->Widget() : nullptr;
-    ApplyLabelledName();
+void TLabel::SetBuddy(QWidget* buddy) {
+    setBuddy(buddy);
+    ShowCaption();
 }
 
-void TLabel::ApplyLabelledName() {
-    if (labelled_ != nullptr) labelled_->setAccessibleName(caption_);
+void TLabel::ShowCaption() {
+    // Doubled, an '&' is shown, and named to assistive technology, as one.
+    setText(buddy() != nullptr ? QString(caption_).replace(u'&', QStringLiteral("&&")) : caption_);
 }
 
 void TLabel::AdjustSize() {

@@ -1,11 +1,11 @@
 // A caption painted on the form; it takes no focus and fits its size to its
-// text, growing to the right.
+// text, growing to the right. With a buddy (the edit field or picture it
+// names), Qt's accessibility names the buddy by the caption.
 #pragma once
 
 #include "platform/Control.h"
 
 #include <QLabel>
-#include <QPointer>
 
 namespace platform {
 
@@ -16,22 +16,23 @@ public:
     QWidget& Widget() override { return *this; }
 
     QString Caption() const { return caption_; }
+    // Unlike setText, the label then fits its size to the caption, and an '&' stays a character.
     void SetCaption(const QString& caption);
-    // The control this label names for assistive technology (an edit field
-    // or a picture beside it): its accessible name follows the caption.
-    void SetLabelledControl(TControl* control);
+    // As setBuddy, but the caption's '&' stays a character, where Qt reads a buddy's label as a mnemonic.
+    void SetBuddy(QWidget* buddy);
 
-    // Left and top stay: the label grows to the right and downwards.
+    // Left and top stay: the label grows to the right and downwards. Unlike
+    // adjustSize, one line's height without leading, and an empty caption
+    // measures as a blank.
     void AdjustSize() override;
 
 protected:
     QPalette::ColorRole TextRole() const override { return QPalette::WindowText; }
 
 private:
-    void ApplyLabelledName();
+    void ShowCaption();
 
     QString caption_;
-    QPointer<QWidget> labelled_;
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ public:
 
     // Exact: the field holds whole characters only (TEdit drops unpaired
     // surrogates), so every character converts and none becomes '?'.
-    std::string XText() const override { return form_.Edit1->Text().toStdString(); }
+    std::string XText() const override { return form_.Edit1->text().toStdString(); }
     void SetXText(std::string_view text) override { form_.Edit1->SetText(FromUtf8(text)); }
     // The notice and the answer appear away from the focus: a screen reader hears them too.
     void SetNotice(std::string_view text) override {
@@ -43,7 +43,7 @@ public:
     }
     void SetAnswer(std::string_view text) override {
         form_.Edit2->SetText(FromUtf8(text));
-        platform::Announce(form_, form_.Edit2->Text());
+        platform::Announce(form_, form_.Edit2->text());
     }
 
 private:
@@ -146,9 +146,9 @@ TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     Button3->OnClick = std::bind_front(&TForm1::Button3Click, this);
 
     // What a screen reader calls each field and the picture: the text beside or above it.
-    Label1->SetLabelledControl(Edit1);
-    Label2->SetLabelledControl(Edit2);
-    Label4->SetLabelledControl(Image1);
+    Label1->SetBuddy(Edit1);
+    Label2->SetBuddy(Edit2);
+    Label4->SetBuddy(Image1);
 
     Loaded();
 }
@@ -166,7 +166,7 @@ void TForm1::Edit1KeyPress(TControl* Sender, char& Key) {
     const auto* edit = dynamic_cast<const platform::TEdit*>(Sender);
     if (edit == nullptr) return;
     const auto selStart = static_cast<std::uint8_t>(std::clamp(edit->SelStart(), 0, 255));
-    Key = equation::FilterXKey(Key, OneBytePerCharacter(edit->Text()), selStart);
+    Key = equation::FilterXKey(Key, OneBytePerCharacter(edit->text()), selStart);
 }
 
 void TForm1::Button3Click(TControl* /*Sender*/) {

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         const std::optional<bench::RealWindow::Moments> moments = window.Solve(text);
         if (!moments) {
             std::fprintf(stderr, "bench_latency: X = %s: no repaint of the answer within 5 s (answer now \"%s\")\n",
-                         qPrintable(text), qPrintable(window.Form().Edit2->Text()));
+                         qPrintable(text), qPrintable(window.Form().Edit2->text()));
             return 1;
         }
         if (i < 0) continue;

@@ -74,7 +74,7 @@ std::optional<RealWindow::Moments> RealWindow::Solve(const QString& text, Input 
         form_.Edit1->SetText(text);
     } else {
         PostKey(form_.Edit1, Qt::Key_End, QString());
-        for (qsizetype i = 0; i < form_.Edit1->Text().size(); ++i) PostKey(form_.Edit1, Qt::Key_Backspace, QString());
+        for (qsizetype i = 0; i < form_.Edit1->text().size(); ++i) PostKey(form_.Edit1, Qt::Key_Backspace, QString());
         for (const QChar character : text) PostKey(form_.Edit1, KeyOf(character), QString(character));
     }
     RunPendingEvents();

@@ -43,7 +43,7 @@ WRAPPER
 chmod +x "$e2e_tmp/by-option/eqsolver"
 need_a11y
 start_program ru_RU.UTF-8 "$e2e_tmp/by-option/eqsolver"
-solve 1 0,524557531710824
+solve 1 "$(known_answer 1)"
 press alt+F4
 expect_exit 0 "leaving the window opened by -display"
 ! grep -q 'no display' "$e2e_tmp/program.log" || fail "the program said it had no display: $(cat "$e2e_tmp/program.log")"

@@ -7,17 +7,17 @@ start_display
 need_a11y
 start_program ru_RU.UTF-8
 
-solve 1 0,524557531710824
+solve 1 "$(known_answer 1)"
 click_button "$E2E_CLEAR_CAPTION"
 expect_x_field "" "after clicking Clear X"
 # Typed straight away, the keys land in the X field, and nothing is left of "1".
 type_keys 0.25
 press Return
-expect_answer 1,04911506342165 "typing 0.25 and Enter right after Clear X"
+expect_answer "$(known_answer 0,25)" "typing 0.25 and Enter right after Clear X"
 
 # Tab order: X field, Solve, answer, Exit, Clear X.
 press Tab Tab Tab Tab space
 expect_x_field "" "after Clear X by Tab and Space"
 # read_answer starts with Tab from the X field, so it also shows where the focus is.
-expect_answer 1,04911506342165 "the answer after Clear X"
+expect_answer "$(known_answer 0,25)" "the answer after Clear X"
 log "passed"

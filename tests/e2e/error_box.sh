@@ -8,7 +8,7 @@ start_display
 need_a11y
 start_program ru_RU.UTF-8
 
-solve 1 0,524557531710824
+solve 1 "$(known_answer 1)"
 
 # keys typed | the X field afterwards | the error box's message | how it is closed
 cases=(
@@ -22,7 +22,7 @@ for row in "${cases[@]}"; do
   IFS='|' read -r keys x_field message closing <<<"$row"
   solve_fails "$keys" "$message" "$closing"
   expect_x_field "$x_field" "after the error box for \"$keys\""
-  expect_answer 0,524557531710824 "after the error box for \"$keys\""
+  expect_answer "$(known_answer 1)" "after the error box for \"$keys\""
 done
 
 # While the box is up the main window takes no input.
@@ -37,7 +37,7 @@ expect_x_field 00 "after Clear X was clicked while the error box was up"
 set_x 0.25
 click_button "$E2E_SOLVE_CAPTION"
 press shift+Tab  # the click took the focus to Решить; back to the X field
-expect_answer 1,04911506342165 "clicking Решить after the error boxes"
+expect_answer "$(known_answer 0,25)" "clicking Решить after the error boxes"
 click_button "$E2E_CLEAR_CAPTION"
 expect_x_field "" "Clear X after the error boxes"
 click_button "$E2E_EXIT_CAPTION"

@@ -11,7 +11,7 @@ start_display
 start_program ru_RU.UTF-8
 
 # A solved equation first: nothing is saved or asked on the way out.
-solve 1 0,524557531710824
+solve 1 "$(known_answer 1)"
 case "$way" in
   click)  need_a11y; click_button "$E2E_EXIT_CAPTION" ;;
   space)  press Tab Tab Tab space ;;    # X field, Решить, answer, ВЫХОД

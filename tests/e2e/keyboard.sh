@@ -15,16 +15,16 @@ start_program ru_RU.UTF-8
 # Tab order: X field, Решить, answer, ВЫХОД, X (Clear X).
 set_x 0.25
 press Tab Tab Return shift+Tab shift+Tab
-expect_answer 1,04911506342165 "Enter in the answer field"
+expect_answer "$(known_answer 0,25)" "Enter in the answer field"
 
 set_x 2
 press Tab space shift+Tab
-expect_answer 0,612372435695795 "Space on Решить"
+expect_answer "$(known_answer 2)" "Space on Решить"
 
 set_x 1
 press Tab Tab Tab Tab Return
 expect_x_field "" "Enter on Clear X clears rather than solves"
-expect_answer 0,612372435695795 "Enter on Clear X"
+expect_answer "$(known_answer 2)" "Enter on Clear X"
 
 # Left from Решить goes back to the X field, where "2" then lands.
 set_x 1

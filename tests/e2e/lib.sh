@@ -5,7 +5,7 @@
 #   e2e_init "$1"                  # $1: the build's bin dir, holding eqsolver
 #   start_display                  # Xvfb on a free display, openbox, a session bus
 #   start_program ru_RU.UTF-8      # waits for the window and focuses it
-#   solve 1.5 0,593932478760226    # types, presses Enter, reads the answer
+#   solve 1.5 "$(known_answer 1,5)"   # types, presses Enter, reads the answer
 #
 # Everything started here is torn down on exit, whatever the exit path. Every
 # wait polls with a bound (E2E_TIMEOUT seconds, 15 by default), and a failed

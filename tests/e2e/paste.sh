@@ -9,15 +9,15 @@ start_display
 need_a11y
 start_program ru_RU.UTF-8
 
-solve 1 0,524557531710824
+solve 1 "$(known_answer 1)"
 
 # pasted text | the X field afterwards | the answer, or "!" and the error box's message
 cases=(
   "-1|-1|!Invalid floating point operation."
   "2E308|2E308|!Floating point overflow."
   "1.5|1.5|!'1.5' is not a valid floating point value."
-  "123456|12345|0,173201991652222"
-  "1,25|1,25|0,570727705645511"
+  "123456|12345|$(known_answer 12345)"
+  "1,25|1,25|$(known_answer 1,25)"
   # Markup stays text: read as markup, "<br>" would break the message's line
   # and "&lt;" become "<" (the accessible name is the text as shown).
   "<br>|<br>|!'<br>' is not a valid floating point value."
@@ -39,7 +39,7 @@ done
 paste_by_middle_click 0,25
 expect_x_field 0,25 "after middle-clicking the X field"
 press Return
-expect_answer 1,04911506342165 "solving the middle-click-pasted \"0,25\""
+expect_answer "$(known_answer 0,25)" "solving the middle-click-pasted \"0,25\""
 
 # The field is one line: it takes a pasted text up to its first line break,
 # however the text is pasted, and the error box then quotes one line. (The

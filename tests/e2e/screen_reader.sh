@@ -11,6 +11,8 @@ need_a11y
 start_orca
 start_program ru_RU.UTF-8
 
+answer_of_1=$(known_answer 1) || fail "no known answer for X = 1"
+
 MARK=0
 expect_said "$E2E_TITLE frame." "the window opening"
 expect_said "Х= text." "the X field focused at the start"
@@ -19,7 +21,7 @@ speech_mark
 answer_mark=$MARK
 type_keys 1
 press Return
-expect_said "0,524557531710824." "Enter with X = 1"
+expect_said "$answer_of_1." "Enter with X = 1"
 # The focus stayed: the next key still goes into the X field.
 press BackSpace
 expect_x_field "" "BackSpace after the answer was spoken"
@@ -28,12 +30,12 @@ speech_mark
 notice_mark=$MARK
 type_keys 0
 press Return
-expect_said "$E2E_ZERO_NOTICE 0,524557531710824." "Enter with X = 0"
+expect_said "$E2E_ZERO_NOTICE $answer_of_1." "Enter with X = 0"
 expect_said "1" "Enter with X = 0: the new X"
 expect_notice shown "Enter with X = 0"
 # Orca handles the program's events in the order they come: once it has
 # spoken of the zero, everything it had to say of X = 1 is said.
-count=$(times_said_between "$answer_mark" "$notice_mark" "0,524557531710824.")
+count=$(times_said_between "$answer_mark" "$notice_mark" "$answer_of_1.")
 [ "$count" -eq 1 ] || fail "the answer for X = 1 was spoken $count times, not once"
 
 speech_mark
@@ -43,6 +45,6 @@ press Return
 expect_said "alert $E2E_APP_TITLE." "the error box of X = 00"
 expect_said "Floating point division by zero." "the error box of X = 00"
 expect_error_box "Floating point division by zero." "X = 00"
-count=$(times_said_between "$notice_mark" "$box_mark" "$E2E_ZERO_NOTICE 0,524557531710824.")
+count=$(times_said_between "$notice_mark" "$box_mark" "$E2E_ZERO_NOTICE $answer_of_1.")
 [ "$count" -eq 1 ] || fail "the notice for X = 0 was spoken $count times, not once"
 log "passed"

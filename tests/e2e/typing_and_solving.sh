@@ -5,8 +5,7 @@
 # numbers still solve and the answer is written with a full stop.
 #
 # Usage: typing_and_solving.sh <bin dir> ru_RU.UTF-8|en_US.UTF-8
-# The answers are the exact values, computed with bc -l at 60 digits and
-# rounded to 15 significant digits.
+# The answers come from the tests' table (tests/support/known_answers.txt).
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 locale=${2:?which locale}
@@ -14,23 +13,23 @@ locale=${2:?which locale}
 # keys typed | the X field afterwards | the answer, or "!" and the error box's message
 case "$locale" in
   ru_RU.UTF-8) cases=(
-    "1.5|1,5|0,593932478760226"        # the full stop becomes a comma
-    "1|1|0,524557531710824"
-    "0.5|0,5|0"
-    "0.1|0,1|3,07978064348315"
-    "0.001|0,001|165,658409735119"
-    "0.25|0,25|1,04911506342165"
-    "99999|99999|0,122220972126547"
-    "1,25|1,25|0,570727705645511"      # a typed comma stays a comma
-    "123456|12345|0,173201991652222"   # five characters at most
-    ".5|5|0,593580733940378"           # no comma in the first place
-    "1.2.3|1,23|0,568120906612937"     # no second comma
-    "1a-2 E+|12|0,534926335249663"     # letters, signs and spaces are refused
+    "1.5|1,5|$(known_answer 1,5)"           # the full stop becomes a comma
+    "1|1|$(known_answer 1)"
+    "0.5|0,5|$(known_answer 0,5)"
+    "0.1|0,1|$(known_answer 0,1)"
+    "0.001|0,001|$(known_answer 0,001)"
+    "0.25|0,25|$(known_answer 0,25)"
+    "99999|99999|$(known_answer 99999)"
+    "1,25|1,25|$(known_answer 1,25)"        # a typed comma stays a comma
+    "123456|12345|$(known_answer 12345)"    # five characters at most
+    ".5|5|$(known_answer 5)"                # no comma in the first place
+    "1.2.3|1,23|$(known_answer 1,23)"       # no second comma
+    "1a-2 E+|12|$(known_answer 12)"         # letters, signs and spaces are refused
   ) ;;
   en_US.UTF-8) cases=(
-    "1|1|0.524557531710824"
+    "1|1|$(known_answer 1 .)"
     "1.5|1,5|!'1,5' is not a valid floating point value."
-    "99999|99999|0.122220972126547"
+    "99999|99999|$(known_answer 99999 .)"
     "0.25|0,25|!'0,25' is not a valid floating point value."
   ) ;;
   *) fail "no cases for locale $locale" ;;

@@ -8,13 +8,13 @@ need_a11y
 start_program ru_RU.UTF-8
 
 expect_notice gone "at start"
-solve 0 0,524557531710824
+solve 0 "$(known_answer 1)"
 expect_x_field 1 "after solving 0"
 expect_notice shown "after solving 0"
 notice_area
 expect_red_pixels more_than 20 "the notice after solving 0"
 
-solve 2 0,612372435695795
+solve 2 "$(known_answer 2)"
 expect_notice shown "after solving 0, then 2"
 
 click_button "$E2E_CLEAR_CAPTION"

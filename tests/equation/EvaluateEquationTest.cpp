@@ -2,11 +2,14 @@
 // failure for every x that cannot be solved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "MpfrReference.h"
 #include "equation/Equation.h"
+#include "tests/support/CLocale.h"
+#include "tests/support/KnownAnswers.h"
 
 namespace {
 
@@ -25,6 +28,17 @@ INSTANTIATE_TEST_SUITE_P(Solvable, EvaluateEquationOf,
                          testing::Values(1.0, 1.5, 0.1, 0.25, 1e-120, 1e-5, 2.0, 99999.0, 1e100, 1e300, DBL_MAX));
 
 TEST(EvaluateEquation, HalfGivesZero) { EXPECT_EQ(EvaluateEquation(0.5), 0.0); }
+
+// The answers the other tests take from their shared table are the model's.
+TEST(EvaluateEquation, TheTestsKnownAnswersAreTheReferences) {
+    for (const test_support::KnownAnswer& known : test_support::KnownAnswers()) {
+        std::string decimal = known.x;
+        std::replace(decimal.begin(), decimal.end(), ',', '.');
+        const reference::Result want = reference::Evaluate(test_support::StrtodInCLocale(decimal));
+        ASSERT_TRUE(want.failure.empty()) << known.x << ": " << want.failure;
+        EXPECT_EQ(reference::Format(want.value, ','), known.answer) << "X = " << known.x;
+    }
+}
 
 TEST(EvaluateEquation, Failures) {
     // any negative x: a negative value under the square root

@@ -11,7 +11,7 @@ cd "$e2e_tmp" || fail "cannot enter $e2e_tmp"
 start_display
 need_a11y
 start_program ru_RU.UTF-8 "${2:-$e2e_bin/eqsolver}"
-solve 1 0,524557531710824
+solve 1 "$(known_answer 1)"
 click_button "$E2E_EXIT_CAPTION"
 expect_exit 0 "leaving by the Exit button"
 log "passed: $e2e_bin/eqsolver"

@@ -37,7 +37,7 @@ private slots:
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         watcher_ = std::make_unique<ErrorBoxWatcher>([this] {
-            return QStringList{form_->Edit1->Text(), form_->Edit2->Text(), form_->Label3->Caption()};
+            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->Caption()};
         });
     }
 
@@ -100,7 +100,7 @@ private slots:
         // An answer and the notice on view first.
         QTest::keyClicks(form_->Edit1, "0");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        const QString answer = form_->Edit2->Text();
+        const QString answer = form_->Edit2->text();
         const QString notice = form_->Label3->Caption();
         QVERIFY(!answer.isEmpty() && !notice.isEmpty());
 
@@ -113,7 +113,7 @@ private slots:
         }
         form_->Edit1->selectAll();
         form_->Edit1->paste();
-        const QString pasted = form_->Edit1->Text();
+        const QString pasted = form_->Edit1->text();
         QCOMPARE(pasted, field);
 
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
@@ -127,15 +127,15 @@ private slots:
         QCOMPARE(box.shownText, box.text);
         // While the box was up, and after it: the texts Solve left.
         QCOMPARE(box.noted, (QStringList{pasted, answer, notice}));
-        QCOMPARE(form_->Edit1->Text(), pasted);
-        QCOMPARE(form_->Edit2->Text(), answer);
+        QCOMPARE(form_->Edit1->text(), pasted);
+        QCOMPARE(form_->Edit2->text(), answer);
         QCOMPARE(form_->Label3->Caption(), notice);
 
         // And the window goes on working.
         form_->Button3->click();
         QTest::keyClicks(form_->Edit1, "1");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->Text(), answer);
+        QCOMPARE(form_->Edit2->text(), answer);
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
     }
 
@@ -166,16 +166,16 @@ private slots:
     void digitsCutInsideAnEmojiSolve() {
         QTest::keyClicks(form_->Edit1, "1234");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        const QString typedAnswer = form_->Edit2->Text();
+        const QString typedAnswer = form_->Edit2->text();
         QVERIFY(!typedAnswer.isEmpty());
         form_->Edit2->SetText(QString());
 
         QGuiApplication::clipboard()->setText(u"1234\U0001F600"_qs);
         form_->Edit1->selectAll();
         form_->Edit1->paste();
-        QCOMPARE(form_->Edit1->Text(), u"1234"_qs);
+        QCOMPARE(form_->Edit1->text(), u"1234"_qs);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->Text(), typedAnswer);
+        QCOMPARE(form_->Edit2->text(), typedAnswer);
         QVERIFY(watcher_->Boxes().empty());
     }
 

@@ -13,6 +13,7 @@
 #include "platform/Locale.h"
 #include "tests/support/FakeSolveView.h"
 #include "tests/support/FloatingPointState.h"
+#include "tests/support/KnownAnswers.h"
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/TestApplication.h"
@@ -99,7 +100,7 @@ private slots:
                 topLevelWidgets = QApplication::topLevelWidgets().size();
                 formObjects = form->findChildren<QObject*>().size();
             }
-            const QString answerBefore = form->Edit2->Text();
+            const QString answerBefore = form->Edit2->text();
             const bool failing = solve % (kSolves / kFailures) == 7;
             const Refused refused = kRefused[pick(static_cast<int>(std::size(kRefused)))];
             const QString text = failing ? QString::fromUtf8(refused.text) : typeable();
@@ -112,7 +113,7 @@ private slots:
                 QTest::keyClick(form->Edit1, Qt::Key_Backspace);
                 QTest::keyClicks(form->Edit1, QString(text).replace(u',', u'.'));
             }
-            QCOMPARE(form->Edit1->Text(), text);
+            QCOMPARE(form->Edit1->text(), text);
             if (solve % 2 == 0)
                 QTest::keyClick(form->Edit1, Qt::Key_Return);
             else
@@ -123,20 +124,20 @@ private slots:
                 QCOMPARE(watcher.Boxes().size(), std::size_t(failing ? 1 : 0));
                 if (failing) {
                     QCOMPARE(watcher.Boxes().front().text, QString::fromUtf8(refused.message));
-                    QCOMPARE(form->Edit2->Text(), answerBefore);
+                    QCOMPARE(form->Edit2->text(), answerBefore);
                 } else {
-                    QCOMPARE(form->Edit2->Text(), AnswerFor(form->Edit1->Text()));
+                    QCOMPARE(form->Edit2->text(), AnswerFor(form->Edit1->text()));
                 }
             }
             watcher.Clear();
 
             if (solve % (kSolves / kClears) == 3) {
-                const QString answer = form->Edit2->Text();
+                const QString answer = form->Edit2->text();
                 QTest::mouseClick(form->Button3, Qt::LeftButton);
                 ++clears;
-                QCOMPARE(form->Edit1->Text(), QString());
+                QCOMPARE(form->Edit1->text(), QString());
                 QCOMPARE(form->Label3->Caption(), QString());
-                QCOMPARE(form->Edit2->Text(), answer);
+                QCOMPARE(form->Edit2->text(), answer);
             }
         }
         QCOMPARE(failures, kFailures);
@@ -153,9 +154,11 @@ private slots:
         form->Button3->click();
         QTest::keyClicks(form->Edit1, "0");
         QTest::keyClick(form->Edit1, Qt::Key_Return);
-        QCOMPARE(form->Edit1->Text(), QStringLiteral("1"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
         QCOMPARE(form->Label3->Caption(), test_support::ZeroNotice());
-        if (checkResults) QCOMPARE(form->Edit2->Text(), QStringLiteral("0") + separator + "524557531710824");
+        if (checkResults)
+            QCOMPARE(form->Edit2->text(),
+                     QString::fromStdString(test_support::AnswerFor("1", platform::LocaleDecimalSeparator())));
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QVERIFY(!form->isVisible());
 

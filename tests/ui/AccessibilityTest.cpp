@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form_->Edit2);
         QAccessibleTextInterface* text = InterfaceOf(form_->Edit2)->textInterface();
         QVERIFY(text != nullptr);
-        const QString answer = form_->Edit2->Text();
+        const QString answer = form_->Edit2->text();
         QCOMPARE(answer.size(), 17);  // 0.612372435695795, with the locale's separator
         QCOMPARE(text->characterCount(), answer.size());
         QCOMPARE(text->text(0, text->characterCount()), answer);
@@ -191,7 +191,7 @@ private slots:
         auto* button = new platform::TButton(form.Canvas());
         label->SetBounds(8, 8, 40, 20);
         label->SetCaption(text);
-        label->SetLabelledControl(edit);
+        label->SetBuddy(edit);
         edit->SetBounds(120, 4, 80, 28);
         edit->SetHint(text);
         edit->SetShowHint(true);

@@ -3,6 +3,7 @@
 // box a failed Solve shows. Answers are those of a comma locale.
 #include "platform/Application.h"
 #include "platform/Locale.h"
+#include "tests/support/KnownAnswers.h"
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/LocaleEnvironment.h"
@@ -20,7 +21,11 @@
 namespace {
 
 const QString kNotice = test_support::ZeroNotice();
-const QString kAnswerFor1 = QStringLiteral("0,524557531710824");
+QString AnswerFor(const char* x, char separator = ',') {
+    return QString::fromStdString(test_support::AnswerFor(x, separator));
+}
+
+const QString kAnswerFor1 = AnswerFor("1");
 
 using Keys = std::function<void(QWidget*)>;
 
@@ -61,7 +66,7 @@ private slots:
         form_ = ShowForm1();
         application_->SetMainForm(form_.get());
         watcher_ = std::make_unique<ErrorBoxWatcher>([this] {
-            return QStringList{form_->Edit1->Text(), form_->Edit2->Text(), form_->Label3->Caption()};
+            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->Caption()};
         });
     }
 
@@ -84,30 +89,16 @@ private slots:
                            << "" << kAnswerFor1;
         QTest::newRow("0 becomes 1 with the notice") << "0"
                                                      << "1" << kNotice << kAnswerFor1;
-        QTest::newRow("0,5") << "0.5"
-                             << "0,5"
-                             << ""
-                             << "0";
-        QTest::newRow("0,1") << "0,1"
-                             << "0,1"
-                             << ""
-                             << "3,07978064348315";
-        QTest::newRow("0,001") << "0.001"
-                               << "0,001"
-                               << ""
-                               << "165,658409735119";
-        QTest::newRow("0,25") << "0,25"
-                              << "0,25"
-                              << ""
-                              << "1,04911506342165";
-        QTest::newRow("99999") << "99999"
-                               << "99999"
-                               << ""
-                               << "0,122220972126547";
-        QTest::newRow("1,5") << "1.5"
-                             << "1,5"
-                             << ""
-                             << "0,593932478760226";
+        // The answer for what the X field holds.
+        const auto row = [](const char* name, const char* typed, const char* x) {
+            QTest::newRow(name) << typed << x << "" << AnswerFor(x);
+        };
+        row("0,5", "0.5", "0,5");
+        row("0,1", "0,1", "0,1");
+        row("0,001", "0.001", "0,001");
+        row("0,25", "0,25", "0,25");
+        row("99999", "99999", "99999");
+        row("1,5", "1.5", "1,5");
     }
     void answers() {
         QFETCH(QString, typed);
@@ -116,9 +107,9 @@ private slots:
         QFETCH(QString, answer);
         QTest::keyClicks(form_->Edit1, typed);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit1->Text(), x);
+        QCOMPARE(form_->Edit1->text(), x);
         QCOMPARE(form_->Label3->Caption(), notice);
-        QCOMPARE(form_->Edit2->Text(), answer);
+        QCOMPARE(form_->Edit2->text(), answer);
     }
 
     void noticeStaysUntilClear() {
@@ -166,8 +157,8 @@ private slots:
         QWidget* focused = form_->findChild<QWidget*>(focus);
         focused->setFocus(Qt::TabFocusReason);
         QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form_->Edit1->Text(), x);
-        QCOMPARE(form_->Edit2->Text(), answer);
+        QCOMPARE(form_->Edit1->text(), x);
+        QCOMPARE(form_->Edit2->text(), answer);
         QCOMPARE(form_->isVisible(), open);
     }
 
@@ -180,8 +171,8 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Escape);
             QCOMPARE(QApplication::focusWidget(), focused);
             QVERIFY(form_->isVisible());
-            QCOMPARE(form_->Edit1->Text(), QStringLiteral("1"));
-            QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+            QCOMPARE(form_->Edit1->text(), QStringLiteral("1"));
+            QCOMPARE(form_->Edit2->text(), kAnswerFor1);
         }
     }
 
@@ -234,7 +225,7 @@ private slots:
         else
             form_->Edit1->setCursorPosition(selectionStart);
         keys(form_->Edit1);
-        QCOMPARE(form_->Edit1->Text(), after);
+        QCOMPARE(form_->Edit1->text(), after);
         QCOMPARE(QGuiApplication::clipboard()->text(), clip);
     }
 
@@ -242,7 +233,7 @@ private slots:
     void pasteReachesTheFieldUnfiltered() {
         QGuiApplication::clipboard()->setText("-12345,6");
         form_->Edit1->paste();
-        QCOMPARE(form_->Edit1->Text(), QStringLiteral("-1234"));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("-1234"));
     }
 
     // An input method (ibus, fcitx, a compose key) commits its text to the
@@ -279,13 +270,13 @@ private slots:
         QInputMethodEvent commit;
         commit.setCommitString(committed);
         QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
-        QCOMPARE(form_->Edit1->Text(), before);
+        QCOMPARE(form_->Edit1->text(), before);
         QCOMPARE(form_->Edit1->displayText(), before);
         QCOMPARE(imEnabled, false);
 
         for (const QChar c : committed)
             QTest::sendKeyEvent(QTest::Click, form_->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QCOMPARE(form_->Edit1->Text(), typed);
+        QCOMPARE(form_->Edit1->text(), typed);
     }
 
     // The answer field's text can be selected and copied, not changed.
@@ -297,7 +288,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), kAnswerFor1);
         QTest::keyClicks(form_->Edit2, "7");
         QTest::keyClick(form_->Edit2, Qt::Key_Backspace);
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
     }
 
     void failureBox_data() {
@@ -319,7 +310,7 @@ private slots:
         // An answer and the notice on view first.
         QTest::keyClicks(form_->Edit1, "0");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
 
         form_->Edit1->selectAll();
         if (pasted) {
@@ -330,7 +321,7 @@ private slots:
         } else {
             QTest::keyClicks(form_->Edit1, x);
         }
-        QCOMPARE(form_->Edit1->Text(), x);
+        QCOMPARE(form_->Edit1->text(), x);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
 
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
@@ -349,13 +340,13 @@ private slots:
 
         // After OK: the window is active again and goes on working.
         QTRY_COMPARE(QApplication::activeWindow(), form_.get());
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
         form_->Edit1->selectAll();
         QTest::keyClicks(form_->Edit1, "0.25");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QCOMPARE(form_->Edit2->Text(), QStringLiteral("1,04911506342165"));
+        QCOMPARE(form_->Edit2->text(), AnswerFor("0,25"));
         form_->Button3->click();
-        QCOMPARE(form_->Edit1->Text(), QString());
+        QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->Label3->Caption(), QString());
     }
 
@@ -368,7 +359,7 @@ private slots:
             TForm1* form = nullptr;
             QStringList seen;
             bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::FocusIn) seen << form->Edit1->Text() << form->Label3->Caption();
+                if (event->type() == QEvent::FocusIn) seen << form->Edit1->text() << form->Label3->Caption();
                 return false;
             }
         } atFocus;
@@ -380,10 +371,10 @@ private slots:
         // The notice went first; the focus came while the old text was still there.
         QCOMPARE(atFocus.seen, (QStringList{"1", ""}));
         QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-        QCOMPARE(form_->Edit1->Text(), QString());
+        QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->Edit1->cursorPosition(), 0);
         QCOMPARE(form_->Label3->Caption(), QString());
-        QCOMPARE(form_->Edit2->Text(), kAnswerFor1);
+        QCOMPARE(form_->Edit2->text(), kAnswerFor1);
     }
 
     // Exit and the close box end the event loop, with exit code 0.
@@ -415,7 +406,7 @@ private slots:
             Notify(QEvent::LocaleChange);
             QTest::keyClicks(form_->Edit1, "1");
             QTest::keyClick(form_->Edit1, Qt::Key_Return);
-            QCOMPARE(form_->Edit2->Text(), QStringLiteral("0.524557531710824"));
+            QCOMPARE(form_->Edit2->text(), AnswerFor("1", '.'));
         }
         Notify(QEvent::LocaleChange);
         QCOMPARE(platform::LocaleDecimalSeparator(), ',');

@@ -106,18 +106,6 @@ private slots:
             for (Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_Z})
                 QTest::keyClick(w, key, Qt::ControlModifier);
         }) << QList<int>{1, 3, 24, 26} << "";
-        QTest::newRow("Ctrl+V kept by the handler pastes")
-            << "" << 0 << click(Qt::Key_V, Qt::ControlModifier) << QList<int>{22} << "42";
-        // A kept character does what it means, whatever Qt binds to the key:
-        // 26 undoes (also from Ctrl+Shift+Z, Qt's Redo), and 25 (Ctrl+Y, Qt's
-        // Redo on some platforms) does nothing.
-        QTest::newRow("kept 26 undoes and kept 25 does nothing") << "" << 0 << Keys([](QWidget* w) {
-            QTest::keyClicks(w, "12");
-            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
-            QTest::keyClicks(w, "3");
-            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        }) << QList<int>{'1', '2', 26, 25, '3', 26} << "";
         QTest::newRow("the classic clipboard keys pass by the handler") << "12" << 0 << Keys([](QWidget* w) {
             QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
             QTest::keyClick(w, Qt::Key_Insert, Qt::ControlModifier);  // copies "2"
@@ -154,7 +142,7 @@ private slots:
         edit_->setCursorPosition(static_cast<int>(before.size()));
         keys(edit_);
         QCOMPARE(seen_, seen);
-        QCOMPARE(edit_->Text(), after);
+        QCOMPARE(edit_->text(), after);
     }
 
     // The keys that type no character and that a classic edit field did not
@@ -213,7 +201,7 @@ private slots:
         QGuiApplication::clipboard()->setText("5");
         edit_->paste();
         edit_->undo();
-        QCOMPARE(edit_->Text(), QStringLiteral("12,34"));
+        QCOMPARE(edit_->text(), QStringLiteral("12,34"));
         QVERIFY(edit_->isUndoAvailable() && edit_->isRedoAvailable());
         edit_->setCursorPosition(3);
         QGuiApplication::clipboard()->setText("99");
@@ -223,7 +211,7 @@ private slots:
 
         // Without a text, which QTest cannot make up for keys such as Undo.
         QTest::sendKeyEvent(QTest::Click, edit_, key.key(), QString(), key.keyboardModifiers());
-        QCOMPARE(edit_->Text(), QStringLiteral("12,34"));
+        QCOMPARE(edit_->text(), QStringLiteral("12,34"));
         QCOMPARE(edit_->cursorPosition(), 3);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
         if (!seen_.isEmpty()) return;  // typed a character, which the handler dropped
@@ -241,7 +229,7 @@ private slots:
         QTest::keyClicks(edit_, "12");
         QTest::keyClick(edit_, Qt::Key_Backspace, Qt::AltModifier);
         QCOMPARE(fired, 1);
-        QCOMPARE(edit_->Text(), QStringLiteral("12"));
+        QCOMPARE(edit_->text(), QStringLiteral("12"));
     }
 
     // Without a handler the field keeps all of QLineEdit's keys.
@@ -250,9 +238,9 @@ private slots:
         edit_->SetText("12 34");
         edit_->end(false);
         QTest::keyClick(edit_, Qt::Key_Backspace, Qt::ControlModifier);
-        QCOMPARE(edit_->Text(), QStringLiteral("12 "));
+        QCOMPARE(edit_->text(), QStringLiteral("12 "));
         QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(edit_->Text(), QStringLiteral("12 34"));
+        QCOMPARE(edit_->text(), QStringLiteral("12 34"));
     }
 
     // QLineEdit copies on Ctrl+C by itself, and an application shortcut would
@@ -283,7 +271,7 @@ private slots:
         QTest::keyClicks(edit_, "e2");
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});
         QCOMPARE(watcher.Boxes().front().text, QStringLiteral("no e here."));
-        QCOMPARE(edit_->Text(), QStringLiteral("12"));
+        QCOMPARE(edit_->text(), QStringLiteral("12"));
     }
 
 private:

@@ -56,7 +56,7 @@ private slots:
         platform::TEdit start(nullptr);
         start.SetBounds(0, 0, kWidth, 0);
         start.SetText(text.left(4));
-        QVERIFY(QFontMetrics(start.font()).horizontalAdvance(start.Text()) < start.contentsRect().width() / 2);
+        QVERIFY(QFontMetrics(start.font()).horizontalAdvance(start.text()) < start.contentsRect().width() / 2);
         const QImage expected = LeftPart(start, text);
         QCOMPARE(LeftPart(edit, text), expected);
 

@@ -155,7 +155,7 @@ private:
                 break;
             }
         }
-        QCOMPARE(edit_->Text(), after);
+        QCOMPARE(edit_->text(), after);
         QCOMPARE(edit_->SelStart(), caretAfter);
         QCOMPARE(edit_->MaxLength(), maxLength);
     }

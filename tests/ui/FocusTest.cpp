@@ -26,8 +26,8 @@ private slots:
 
     void firstFocusIsEdit1() {
         QCOMPARE(FocusedName(), QStringLiteral("Edit1"));
-        QVERIFY(form_->Edit1->Text().isEmpty());
-        QVERIFY(form_->Edit2->Text().isEmpty());
+        QVERIFY(form_->Edit1->text().isEmpty());
+        QVERIFY(form_->Edit2->text().isEmpty());
         QVERIFY(form_->Label3->Caption().isEmpty());
     }
 

@@ -58,24 +58,24 @@ private slots:
         for (const Designed& designed : kDesigned) {
             auto* control = dynamic_cast<platform::TControl*>(form->findChild<QWidget*>(designed.name));
             QVERIFY(control != nullptr);
+            const QWidget& widget = control->Widget();
             const QString where = QString::fromLatin1(designed.name);
-            QVERIFY2(control->Left() == Scaled(designed.left, textHeight), qPrintable(where));
-            QVERIFY2(control->Top() == Scaled(designed.top, textHeight), qPrintable(where));
+            QVERIFY2(widget.x() == Scaled(designed.left, textHeight), qPrintable(where));
+            QVERIFY2(widget.y() == Scaled(designed.top, textHeight), qPrintable(where));
             if (designed.right != 0)
-                QVERIFY2(control->Left() + control->Width() == Scaled(designed.right, textHeight), qPrintable(where));
+                QVERIFY2(widget.x() + widget.width() == Scaled(designed.right, textHeight), qPrintable(where));
             if (designed.bottom != 0)
-                QVERIFY2(control->Top() + control->Height() == Scaled(designed.bottom, textHeight), qPrintable(where));
+                QVERIFY2(widget.y() + widget.height() == Scaled(designed.bottom, textHeight), qPrintable(where));
             if (designed.fontHeight != 0) {
                 QVERIFY2(control->Font().Height == Scaled(designed.fontHeight, textHeight), qPrintable(where));
-                QVERIFY2(control->Widget().font().pixelSize() == -Scaled(designed.fontHeight, textHeight),
-                         qPrintable(where));
+                QVERIFY2(widget.font().pixelSize() == -Scaled(designed.fontHeight, textHeight), qPrintable(where));
             }
             // Self-sizing controls follow their scaled font, not the scaled size.
-            const QFontMetrics metrics(control->Widget().font());
+            const QFontMetrics metrics(widget.font());
             if (dynamic_cast<platform::TEdit*>(control) != nullptr)
-                QVERIFY2(control->Height() == metrics.height() + 8, qPrintable(where));
+                QVERIFY2(widget.height() == metrics.height() + 8, qPrintable(where));
             if (dynamic_cast<platform::TLabel*>(control) != nullptr)
-                QVERIFY2(control->Height() == metrics.height(), qPrintable(where));
+                QVERIFY2(widget.height() == metrics.height(), qPrintable(where));
         }
         // The window keeps its outer size.
         QCOMPARE(form->frameGeometry().size(), QSize(313, 489));
@@ -99,7 +99,7 @@ private slots:
         const int textHeight = platform::ScreenMetrics::MeasureTextHeight(form->font());
         qInfo("text height of the window font here: %d (designed: 13)", textHeight);
         QVERIFY(textHeight > 0);
-        QCOMPARE(form->Button1->Left(), Scaled(48, textHeight));
+        QCOMPARE(form->Button1->x(), Scaled(48, textHeight));
     }
 };
 

@@ -165,17 +165,17 @@ private slots:
         const QString className = label ? "TLabel" : edit ? "TEdit" : button ? "TButton" : image ? "TImage" : "?";
         QCOMPARE(className, QLatin1String(expected.className));
 
-        QCOMPARE(item->Left(), expected.left);
-        QCOMPARE(item->Top(), expected.top);
+        QCOMPARE(control->x(), expected.left);
+        QCOMPARE(control->y(), expected.top);
         const QFontMetrics metrics(control->font());
         if (label) {
             const QString measured = expected.text.isEmpty() ? QStringLiteral(" ") : expected.text;
-            QVERIFY(item->Width() >= metrics.horizontalAdvance(measured));
-            QCOMPARE(item->Height(), metrics.height());
+            QVERIFY(control->width() >= metrics.horizontalAdvance(measured));
+            QCOMPARE(control->height(), metrics.height());
         } else {
-            QCOMPARE(item->Width(), expected.width);
+            QCOMPARE(control->width(), expected.width);
             // An edit field is its font's line height plus eight border pixels high.
-            QCOMPARE(item->Height(), edit ? metrics.height() + 8 : expected.height);
+            QCOMPARE(control->height(), edit ? metrics.height() + 8 : expected.height);
         }
 
         if (label) {
@@ -183,7 +183,7 @@ private slots:
             QCOMPARE(label->text(), expected.text);
         }
         if (button) QCOMPARE(button->Caption(), expected.text);
-        if (edit) QCOMPARE(edit->Text(), expected.text);
+        if (edit) QCOMPARE(edit->text(), expected.text);
 
         if (expected.fontHeight != 0) {
             QCOMPARE(item->Font().Name, QStringLiteral("MS Sans Serif"));

@@ -3,6 +3,7 @@
 // Exit button with exit code 0. run_under_weston.sh provides the compositor.
 #include "platform/Application.h"
 #include "platform/Locale.h"
+#include "tests/support/KnownAnswers.h"
 #include "ui/Unit1.h"
 
 #include <QGuiApplication>
@@ -38,9 +39,9 @@ private slots:
 
         QTest::keyClicks(form->Edit1, QStringLiteral("1"));
         QTest::keyClick(form->Edit1, Qt::Key_Return);
-        // 0.524557531710824 to 15 significant digits, with the locale's separator.
-        const QChar separator = QChar::fromLatin1(platform::ReadDecimalSeparator());
-        QCOMPARE(form->Edit2->Text(), QStringLiteral("0") + separator + QStringLiteral("524557531710824"));
+        // With the locale's separator.
+        const char separator = platform::ReadDecimalSeparator();
+        QCOMPARE(form->Edit2->text(), QString::fromStdString(test_support::AnswerFor("1", separator)));
 
         // The click lands inside the application's own event loop, which
         // Exit ends with the program's exit code.

@@ -72,7 +72,7 @@ private slots:
     void answer() {
         QTest::keyClicks(form_->Edit1, QStringLiteral("1"));
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QTRY_COMPARE(Names(), QStringList{form_->Edit2->Text()});
+        QTRY_COMPARE(Names(), QStringList{form_->Edit2->text()});
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Names().size(), 1);
         QCOMPARE(shown[0].parentRole, QAccessible::StatusBar);
@@ -82,7 +82,7 @@ private slots:
         // The same answer again is spoken again: each Solve writes it anew.
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QTRY_COMPARE(Names().size(), 2);
-        QCOMPARE(shown[1].name, form_->Edit2->Text());
+        QCOMPARE(shown[1].name, form_->Edit2->text());
     }
 
     // The zero rule: the notice and the answer in one notification, in the
@@ -90,7 +90,7 @@ private slots:
     void zero_notice() {
         QTest::keyClicks(form_->Edit1, QStringLiteral("0"));
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QTRY_COMPARE(Names(), QStringList{test_support::ZeroNotice() + u' ' + form_->Edit2->Text()});
+        QTRY_COMPARE(Names(), QStringList{test_support::ZeroNotice() + u' ' + form_->Edit2->text()});
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Names().size(), 1);
     }
@@ -108,7 +108,7 @@ private slots:
         form_->Edit1->SetText(QStringLiteral("2"));
         form_->Button1->setFocus();
         QTest::keyClick(form_->Button1, Qt::Key_Space);
-        QTRY_COMPARE(Names(), QStringList{form_->Edit2->Text()});
+        QTRY_COMPARE(Names(), QStringList{form_->Edit2->text()});
         QCOMPARE(QApplication::focusWidget(), form_->Button1);
     }
 

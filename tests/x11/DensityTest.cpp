@@ -59,7 +59,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         // The outer size is known once the window manager has framed the window.
         QVERIFY(QTest::qWaitFor([&] { return form_->frameGeometry() != form_->geometry(); }));
-        QTest::qWait(50);
     }
 
     void drawsInRealPixels() { QCOMPARE(form_->devicePixelRatioF(), 1.0); }
@@ -69,7 +68,8 @@ private slots:
         QCOMPARE(platform::ScreenMetrics::MeasureTextHeight(form_->font()), density_->textHeight);
     }
 
-    void outerSizeStays() { QCOMPARE(form_->frameGeometry().size(), QSize(313, 489)); }
+    // The window fits itself to the frame once it knows it.
+    void outerSizeStays() { QTRY_COMPARE(form_->frameGeometry().size(), QSize(313, 489)); }
 
     void controlsFollowTheTextHeight() {
         QCOMPARE(form_->Edit1->mapTo(form_->Canvas(), QPoint(0, 0)), density_->edit1);
@@ -80,8 +80,8 @@ private slots:
     void scrollsWhenTheControlsNoLongerFit() {
         const auto* area = form_->findChild<QScrollArea*>();
         QVERIFY(area != nullptr);
-        QCOMPARE(area->verticalScrollBar()->isVisible(), density_->scrolls);
-        QCOMPARE(area->horizontalScrollBar()->isVisible(), density_->scrolls);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), density_->scrolls);
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), density_->scrolls);
     }
 
     // The X field has the focus from the start, and the window shows it
@@ -106,19 +106,25 @@ private slots:
     void pictureShowsPixelForPixel() {
         form_->resize(1000, 1000);  // room for all of it, whatever the density
         QVERIFY(QTest::qWaitFor([&] { return form_->width() == 1000; }));
-        QTest::qWait(200);
         const QImage picture = form_->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
         const QSize shown = picture.size().boundedTo(form_->Image1->size());
         const QPoint at = form_->Image1->mapToGlobal(QPoint(0, 0));
-        const QImage screen = QGuiApplication::primaryScreen()
-                                  ->grabWindow(0, at.x(), at.y(), shown.width() + 1, shown.height() + 1)
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screen.size(), shown + QSize(1, 1));
-        int differing = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) differing += screen.pixel(x, y) != picture.pixel(x, y);
-        QCOMPARE(differing, 0);
+        const auto screen = [&] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, at.x(), at.y(), shown.width() + 1, shown.height() + 1)
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(screen().size(), shown + QSize(1, 1));
+        const auto differing = [&] {
+            const QImage onScreen = screen();
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) count += onScreen.pixel(x, y) != picture.pixel(x, y);
+            return count;
+        };
+        // Until the resized window has been painted, the screen shows what was there before.
+        QTRY_COMPARE(differing(), 0);
     }
 
 private:

@@ -110,9 +110,14 @@ click_close_box() {
   click $((frame_x + frame_w - 11)) $((frame_y + (win_y - frame_y) / 2))
 }
 
-# expect_exit CODE WHAT: waits until eqsolver has ended and checks its exit code.
+# main_window_gone: the main window is no longer viewable, closed or destroyed.
+main_window_gone() { ! xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# expect_exit CODE WHAT: waits until the main window has closed (the close
+# acknowledged) and eqsolver has ended, and checks its exit code.
 expect_exit() {
-  wait_until "$E2E_TIMEOUT" program_ended || fail "$2: eqsolver still runs after ${E2E_TIMEOUT}s"
+  wait_until "$E2E_TIMEOUT" main_window_gone || fail "$2: the main window is still shown after ${E2E_TIMEOUT}s"
+  wait_until "$E2E_TIMEOUT" program_ended || fail "$2: eqsolver still runs after ${E2E_TIMEOUT}s, its window closed"
   local code=0
   wait "$e2e_program_pid" || code=$?
   e2e_program_pid=

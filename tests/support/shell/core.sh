@@ -34,6 +34,18 @@ need_tools() {
   done
 }
 
+# known_answer X [SEPARATOR]: the window's answer for the X text X from the
+# table the tests share (tests/support/known_answers.txt), written with
+# SEPARATOR (a comma unless given); nothing, and a FAIL line, when the table
+# has none.
+shell_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+known_answer() {
+  local answer
+  answer=$(awk -v x="$1" '!/^#/ && $1 == x { print $2 }' "$shell_support_dir/known_answers.txt")
+  [ -n "$answer" ] || { log "FAIL: no known answer for X = $1 in $shell_support_dir/known_answers.txt"; return 1; }
+  printf '%s\n' "${answer//,/${2:-,}}"
+}
+
 # make_tmp KIND: $tmp, a new private folder eqsolver-KIND.* that clean_up
 # removes; 1 when none can be made.
 make_tmp() { tmp=$(mktemp -d "${TMPDIR:-/tmp}/eqsolver-$1.XXXXXX") || { tmp=; return 1; }; }
