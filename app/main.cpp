@@ -60,10 +60,12 @@ int main(int argc, char** argv) {
     // Wayland's app_id: the desktop entry's name, so that the task bar finds its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.eqsolver.EqSolver"));
 
-    TForm1 form1;
-    application.SetMainForm(&form1);
+    {
+        TForm1 form1;
+        application.SetMainForm(&form1);
 
-    // Until the main form closes: by the Exit button, its close box or Alt+F4.
-    application.Run();
-    return 0;
+        // Until the main form closes: by the Exit button, its close box or Alt+F4.
+        application.Run();
+    }
+    return platform::EndProgram(0);
 }

@@ -12,6 +12,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+// The sanitizer build's leak checker, which GCC announces by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define EQSOLVER_LEAK_CHECK
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define EQSOLVER_LEAK_CHECK
+#endif
+#endif
+#ifdef EQSOLVER_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace platform {
 namespace {
@@ -71,6 +85,17 @@ void TApplication::SetFailureText(TFailureText failureText) {
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::LocaleChange) ReadLocaleSettings();
     return QObject::eventFilter(watched, event);
+}
+
+int EndProgram(int exitCode) {
+    if (!QGuiApplication::platformName().startsWith(u"wayland")) return exitCode;
+    // Qt 6.4's ~QWaylandDisplay can deadlock: its event thread may quit leaving a read prepared, and
+    // the frame-callback thread then waits in wl_display_read_events forever. Nothing is left to do.
+    std::fflush(nullptr);
+#ifdef EQSOLVER_LEAK_CHECK
+    __lsan_do_leak_check();  // the check at exit, which _Exit skips; Qt's objects are still held
+#endif
+    std::_Exit(exitCode);
 }
 
 QString WhatText(const std::exception& failure) { return QString::fromUtf8(failure.what()); }

@@ -63,6 +63,10 @@ private:
     TFailureText failureText_ = WhatText;
 };
 
+// For a program whose event loop has returned and whose forms are gone: returns exitCode for main
+// to return, but on Wayland ends the process with it at once, as Qt 6.4's teardown can deadlock there.
+int EndProgram(int exitCode);
+
 // The title made from a program file's path: without its folder, cut at its
 // first ".", every letter after the first in lower case: "EQSOLVER.EXE" gives
 // "Eqsolver".

@@ -12,8 +12,9 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char** argv) {
-    platform::TApplication application(argc, argv);
+namespace {
+
+int ShowErrorBoxAndPressOk(platform::TApplication& application) {
     const auto form = std::make_unique<TForm1>();
     application.SetMainForm(form.get());
     form->show();
@@ -44,4 +45,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::TApplication application(argc, argv);
+    return platform::EndProgram(ShowErrorBoxAndPressOk(application));
 }

@@ -6,6 +6,7 @@
 #include "tests/support/KnownAnswers.h"
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
@@ -52,5 +53,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaylandSmokeTest)
+// QTEST_MAIN's, but ended as the program ends, without Qt's Wayland teardown.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    WaylandSmokeTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return platform::EndProgram(QTest::qExec(&test, argc, argv));
+}
+
 #include "WaylandSmokeTest.moc"
