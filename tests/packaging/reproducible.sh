@@ -74,11 +74,13 @@ copy_source "$first"
 copy_source "$second"
 log "two copies of $what: $first and $second"
 
+first_second=$(date +%s)
 package_in "$first" 022 UTC0 C.UTF-8
 first_deb=$deb
-# A second apart, so that a time stamp taken from the clock would differ: the
-# pause is one of the conditions varied, not a wait for anything.
-sleep 1
+# The second build starts in a later second of the clock than the first, so
+# that a time stamp taken from the clock would differ between them.
+clock_past() { [ "$(date +%s)" -gt "$1" ]; }
+wait_until 5 clock_past "$first_second" || fail "the clock did not move past $first_second"
 package_in "$second" 077 XST-14 "$second_locale"
 second_deb=$deb
 
