@@ -16,8 +16,13 @@ namespace {
 // --help, --version and a refusal must not need. tests/cli/qt_options.sh
 // holds it against the list Qt gives.
 constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowicon", "qwindowtitle", "session",
-    "display",  "icon",               "title",         "name",   "visual",      "style",        "stylesheet",
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qwindowicon",   "qwindowtitle",
+    "session",       "display",
+    "icon",          "title",
+    "name",          "visual",
+    "style",         "stylesheet",
     "qmljsdebugger",
 };
 constexpr const char* kQtFlags[] = {"widgetcount", "nograb", "dograb"};
@@ -93,14 +98,16 @@ std::optional<platform::FrameOffsets> ReadPlace(const QString& option, const QSt
     const int x = match.captured(3).toInt(&xRead);
     const int y = match.captured(5).toInt(&yRead);
     if (match.hasMatch() && match.capturedLength(1) > 0) {
-        problem = QStringLiteral("option '%1 %2' gives a size, but the window keeps its own: give its place alone, "
-                                 "as %1 +X+Y")
+        problem = QStringLiteral(
+                      "option '%1 %2' gives a size, but the window keeps its own: give its place alone, "
+                      "as %1 +X+Y")
                       .arg(option, value);
         return std::nullopt;
     }
     if (!match.hasMatch() || !xRead || !yRead) {
-        problem = QStringLiteral("option '%1 %2': give the window's place as +X+Y, with - to count from the right "
-                                 "or the bottom edge")
+        problem = QStringLiteral(
+                      "option '%1 %2': give the window's place as +X+Y, with - to count from the right "
+                      "or the bottom edge")
                       .arg(option, value);
         return std::nullopt;
     }
@@ -134,8 +141,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     for (const Typed& option : typed) {
         const QString& argument = arguments[option.index];
         if (Names(kNotOffered, option.name))
-            return Refusal(QStringLiteral("option '%1' is not offered: the window is laid out left to right only")
-                               .arg(argument));
+            return Refusal(
+                QStringLiteral("option '%1' is not offered: the window is laid out left to right only").arg(argument));
         if (argument.contains(u'=') && TakesValue(option.name) && !Names(kQtOptionsWithEquals, option.name))
             return Refusal(QStringLiteral("option '%1' takes its value as the next argument: -%2 VALUE")
                                .arg(argument, option.name));
