@@ -101,6 +101,7 @@ done <<'CASES'
 --help --frobnicate|unknown option '--frobnicate'
 -platform offscreen --frobnicate=1|unknown option '--frobnicate=1'
 -platform|missing value after '-platform'
+-geometry|missing value after '-geometry'
 -platform=offscreen|option '-platform=offscreen' takes its value as the next argument: -platform VALUE
 numbers.txt|unexpected argument 'numbers.txt'
 -- --help|unexpected argument '--help'
