@@ -1,10 +1,15 @@
 // The program's command line: --help and --version, which answer without a
-// display, and Qt's own options, which are left to Qt. It is read before the
-// Qt application exists, since creating that needs a display.
+// display, the window's place (-geometry), and Qt's own options, which are
+// left to Qt. It is read before the Qt application exists, since creating
+// that needs a display.
 #pragma once
+
+#include "platform/WindowPlacement.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace app {
 
@@ -17,20 +22,18 @@ struct CommandLine {
     };
     Action action = Action::Run;
     QString problem;  // for Refuse: one line naming the option or argument
+    // For Run: where -geometry (or Qt's -qwindowgeometry) puts the window's
+    // frame, and the indices of the arguments that said so, which Qt is not
+    // given: Qt would place the window itself, by its client area.
+    std::optional<platform::FrameOffsets> place;
+    std::vector<int> placeArguments;
 };
 
 // The arguments as the C library hands them over, argv[0] first.
 QStringList ArgumentsOf(int argc, char** argv);
 
-// What the arguments ask for; arguments[0] is the program's path.
+// What the arguments ask for; arguments[0] is the program's path, never read as an option.
 CommandLine ReadCommandLine(const QStringList& arguments);
-
-// The name the program reports itself by: argv[0] without its folder.
-QString ProgramName(const QStringList& arguments);
-
-// The value Qt takes for its option `name` ("platform" for -platform or
-// --platform): the argument after the last one; empty when none is given.
-QString QtOptionValue(const QStringList& arguments, QStringView name);
 
 QString HelpText(const QString& programName);
 QString UsageText(const QString& programName);

@@ -6,53 +6,64 @@
 #include "app/CommandLine.h"
 #include "app/NoDisplay.h"
 #include "platform/Application.h"
+#include "platform/Terminal.h"
+#include "platform/WindowPlacement.h"
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
-#include <cstddef>
+#include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <vector>
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+// The frame at the place the command line gave, where the default one was;
+// kept inside the screen as that one is.
+void PlaceFrame(QWidget& window, const platform::FrameOffsets& place) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QSize size = window.frameGeometry().size();
+    const QPoint topLeft = platform::FramePosition(place, size, screen->geometry());
+    window.move(platform::KeptInside(QRect(topLeft, size), screen->availableGeometry()).topLeft());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // The command line first: --help and --version answer without a display.
-    const QStringList arguments = app::ArgumentsOf(argc, argv);
-    const QString programName = app::ProgramName(arguments);
-    switch (const app::CommandLine command = app::ReadCommandLine(arguments); command.action) {
+    const QString programName = platform::ProgramName();
+    const app::CommandLine command = app::ReadCommandLine(app::ArgumentsOf(argc, argv));
+    switch (command.action) {
         case app::CommandLine::Action::ShowHelp:
-            Print(stdout, app::HelpText(programName));
+            platform::Print(stdout, app::HelpText(programName));
             return 0;
         case app::CommandLine::Action::ShowVersion:
-            Print(stdout, app::VersionText(programName));
+            platform::Print(stdout, app::VersionText(programName));
             return 0;
         case app::CommandLine::Action::Refuse:
-            Print(stderr, programName + QStringLiteral(": ") + command.problem + u'\n' + app::UsageText(programName));
+            platform::PrintMessage(command.problem);
+            platform::Print(stderr, app::UsageText(programName));
             return 2;
         case app::CommandLine::Action::Run:
             break;
     }
+    // Qt reads every argument but the window's place, which is the program's.
+    std::vector<char*> qtArgv;
+    for (int i = 0; i < argc; ++i)
+        if (std::find(command.placeArguments.begin(), command.placeArguments.end(), i) == command.placeArguments.end())
+            qtArgv.push_back(argv[i]);
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
 
-    // Without a display to use, one line and exit code 1: decided here where
-    // that can be, else by the guard when Qt fails to start.
-    if (const std::optional<QString> missing = app::MissingDisplay(arguments)) {
-        Print(stderr, app::NoDisplayLine(programName, *missing));
-        return 1;
-    }
     // Reads the locale settings first, then creates the Qt application; the
-    // title comes from the program file's name.
-    app::NoDisplayGuard noDisplay(programName, arguments);
-    platform::TApplication application(argc, argv);
+    // title comes from the program file's name. Where Qt can start no
+    // platform, the guard says so in one line and ends the program.
+    app::NoDisplayGuard noDisplay;
+    platform::TApplication application(qtArgc, qtArgv.data());
     noDisplay.Release();
     QGuiApplication::setWindowIcon(ui::MainIcon());
     // Failure messages in full, also past a NUL that a pasted X text brings.
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
 
     {
         TForm1 form1;
+        if (command.place) PlaceFrame(form1, *command.place);
         application.SetMainForm(&form1);
 
         // Until the main form closes: by the Exit button, its close box or Alt+F4.

@@ -1,14 +1,13 @@
 #include "platform/Font.h"
 
-#include <QFileInfo>
+#include "platform/Terminal.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -28,20 +27,17 @@ constexpr Substitute kSubstitutes[] = {
 
 // The layout is measured for the substitute's shapes, and any other font
 // makes the texts outgrow their controls. The package depends on the font,
-// but other installations may lack it: say so, once, on standard error,
-// under the name the program was called by.
+// but other installations may lack it, or have it where fontconfig, through
+// which Qt finds every font, is not told to look (FONTCONFIG_FILE naming a
+// configuration of its own): say so, once.
 void ReportMissing(const Substitute& substitute) {
     static QSet<QString> reported;
     const QString family = QLatin1String(substitute.family);
     if (reported.contains(family)) return;
     reported.insert(family);
-    const QByteArray line = QStringLiteral(
-                                "%1: the font \"%2\" is not installed, so the window's texts will not fit their "
-                                "controls (it stands in for \"%3\"); the package %4 brings it\n")
-                                .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(), family,
-                                     QLatin1String(substitute.described), QLatin1String(substitute.package))
-                                .toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    PrintMessage(QStringLiteral("fontconfig does not find the font \"%1\", which stands in for \"%2\", so the "
+                                "window's texts will not fit their controls; the package %3 provides it")
+                     .arg(family, QLatin1String(substitute.described), QLatin1String(substitute.package)));
 }
 
 }  // namespace

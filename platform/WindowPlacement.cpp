@@ -23,4 +23,9 @@ QRect KeptInside(const QRect& frame, const QRect& area) {
     return {x.start, y.start, x.length, y.length};
 }
 
+QPoint FramePosition(const FrameOffsets& offsets, const QSize& size, const QRect& screen) {
+    return {offsets.fromRight ? screen.x() + screen.width() - size.width() - offsets.x : screen.x() + offsets.x,
+            offsets.fromBottom ? screen.y() + screen.height() - size.height() - offsets.y : screen.y() + offsets.y};
+}
+
 }  // namespace platform

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Without Liberation Sans, the font that stands in for the window's
-# "MS Sans Serif", the program still runs, and says once on standard error
-# which font is missing and which package brings it; with the font it says
-# nothing of the kind. The font is hidden from the program alone, through a
-# private fontconfig setup that takes the machine's and rejects that family.
+# Where fontconfig does not find Liberation Sans, the font that stands in
+# for the window's "MS Sans Serif", the program still runs, and says once on
+# standard error that fontconfig does not find it and which package provides
+# it; with the font it says nothing of the kind. The font is hidden from the
+# program alone, through a private fontconfig setup: one that takes the
+# machine's and rejects that family, and an empty one (FONTCONFIG_FILE naming
+# a configuration without any font folder), where the font is installed but
+# not looked for.
 #
 # Usage: missing_font.sh <bin dir>
 source "$(dirname "$0")/../e2e/lib.sh"
 e2e_init "$1"
 start_display
 
-readonly MISSING='eqsolver: the font "Liberation Sans" is not installed, so the window'"'"'s texts will not fit their controls (it stands in for "MS Sans Serif"); the package fonts-liberation2 brings it'
+readonly MISSING='eqsolver: fontconfig does not find the font "Liberation Sans", which stands in for "MS Sans Serif", so the window'"'"'s texts will not fit their controls; the package fonts-liberation2 provides it'
 
 cat >"$e2e_tmp/fonts.conf" <<'CONF'
 <?xml version="1.0"?>
@@ -24,6 +27,12 @@ cat >"$e2e_tmp/fonts.conf" <<'CONF'
   </selectfont>
 </fontconfig>
 CONF
+cat >"$e2e_tmp/empty.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+</fontconfig>
+CONF
 
 # run_once: the program started, its window shown, and left by Alt+F4.
 run_once() {
@@ -32,13 +41,15 @@ run_once() {
   expect_exit 0 "$1"
 }
 
-FONTCONFIG_FILE=$e2e_tmp/fonts.conf run_once "leaving the window without its font"
-said=$(grep -cF -- "$MISSING" "$e2e_tmp/program.log")
-[ "$said" -eq 1 ] || fail "without the font the program should say so once, it said so $said times; its output: $(cat "$e2e_tmp/program.log")"
+for conf in fonts empty; do
+  FONTCONFIG_FILE=$e2e_tmp/$conf.conf run_once "leaving the window without its font ($conf.conf)"
+  said=$(grep -cF -- "$MISSING" "$e2e_tmp/program.log")
+  [ "$said" -eq 1 ] || fail "with $conf.conf the program should say once that fontconfig does not find the font, it said so $said times; its output: $(cat "$e2e_tmp/program.log")"
+done
 
 # With the machine's own fonts (./dev installs fonts-liberation2).
 run_once "leaving the window with its font"
-if grep -qF 'the font "Liberation Sans" is not installed' "$e2e_tmp/program.log"; then
+if grep -qF 'fontconfig does not find the font "Liberation Sans"' "$e2e_tmp/program.log"; then
   dpkg-query -W -f='${Status}' fonts-liberation2 2>/dev/null | grep -q 'install ok installed' \
     || skip "fonts-liberation2 is not installed here (./dev installs it)"
   fail "with Liberation Sans installed the program still says it is missing: $(cat "$e2e_tmp/program.log")"

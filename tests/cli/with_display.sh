@@ -3,7 +3,9 @@
 # refused option answer without going near it (no connection to the X
 # server, no platform plugin loaded), and Qt's own options still reach Qt:
 # with DISPLAY unset, -display names the private X server and the window
-# opens there, solves and ends with exit code 0.
+# opens there, solves and ends with exit code 0. Qt's own messages reach
+# standard error: those said while Qt starts, which the program holds until
+# it knows that Qt could start a platform, and those said afterwards.
 #
 # Usage: with_display.sh <bin dir> <version>
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -46,5 +48,17 @@ start_program ru_RU.UTF-8 "$e2e_tmp/by-option/eqsolver"
 solve 1 "$(known_answer 1)"
 press alt+F4
 expect_exit 0 "leaving the window opened by -display"
-! grep -q 'no display' "$e2e_tmp/program.log" || fail "the program said it had no display: $(cat "$e2e_tmp/program.log")"
+! grep -q 'cannot use the display' "$e2e_tmp/program.log" || fail "the program said it had no display: $(cat "$e2e_tmp/program.log")"
+
+# A category of Qt's named by QT_LOGGING_RULES: the plugin loader, which reads
+# the platform plugins' metadata while Qt starts and the image plugins' once
+# the window loads its picture and icon.
+QT_LOGGING_RULES=qt.core.plugin.loader.debug=true start_program ru_RU.UTF-8
+press alt+F4
+expect_exit 0 "leaving the window with Qt's plugin loader speaking"
+said() { grep -n "^qt\.core\.plugin\.loader: .*$1" "$e2e_tmp/program.log" | head -1 | cut -d: -f1; }
+while_starting=$(said /platforms/libqxcb.so) afterwards=$(said /imageformats/)
+[ -n "$while_starting" ] || fail "Qt's lines from while it started are missing: $(grep -c . "$e2e_tmp/program.log") lines: $(head -3 "$e2e_tmp/program.log")"
+[ -n "$afterwards" ] || fail "Qt's lines from after it started are missing: $(head -3 "$e2e_tmp/program.log")"
+[ "$while_starting" -lt "$afterwards" ] || fail "Qt's held lines came after the later ones (lines $while_starting, $afterwards)"
 log "passed"
