@@ -47,8 +47,8 @@ public:
 
     // Scrolls just enough to show `control`, one of the controls, whole,
     // keeping the control with the focus in view where both fit; where they
-    // do not, `control` shows. (The focused control is shown as the focus
-    // arrives, whichever way.)
+    // do not, `control` shows. (The form shows each control that gets the
+    // focus by itself.)
     void ScrollToShow(const QWidget& control);
 
     // The frame's position and the outer size (QWidget::frameGeometry reads them).
