@@ -33,12 +33,6 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    if (const auto direction = ArrowDirection(*event)) {
-        event->accept();
-        // As Tab and Shift+Tab do; the scroll area brings the control into view.
-        focusNextPrevChild(*direction == NavigationDirection::Forward);
-        return;
-    }
     QPushButton::keyPressEvent(event);
 }
 

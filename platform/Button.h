@@ -1,7 +1,7 @@
-// A push button. Enter clicks it while it has the focus; the arrow keys move
-// the focus on to the next or previous control in the tab order. The form's
-// default button (QPushButton::isDefault) is clicked by Enter from a control
-// that is not a button.
+// A push button. Enter without Shift, Ctrl or Alt clicks it while it has the
+// focus (QPushButton would click only the default button, and with any
+// modifier). The form's default button (QPushButton::isDefault) is clicked by
+// Enter from a control that is not a button.
 #pragma once
 
 #include "platform/Control.h"

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScrollBar>
 
 namespace platform {
@@ -10,6 +9,7 @@ namespace {
 
 // The child of `content` that holds `widget`, or null when none does.
 QWidget* ControlHolding(const QWidget* content, QWidget* widget) {
+    if (content == nullptr) return nullptr;
     while (widget != nullptr && widget->parentWidget() != content) widget = widget->parentWidget();
     return widget;
 }
@@ -19,7 +19,7 @@ bool HoldsFocus(const QWidget& control) {
     return focus != nullptr && (focus == &control || control.isAncestorOf(focus));
 }
 
-void ScrollInView(QScrollArea& area, const QWidget& control) {
+void ShowWhole(QScrollArea& area, const QWidget& control) {
     const QRect shown = control.geometry();  // in the content's coordinates
     QScrollBar& horizontal = *area.horizontalScrollBar();
     QScrollBar& vertical = *area.verticalScrollBar();
@@ -35,25 +35,33 @@ int ScrolledToShow(int start, int length, int viewStart, int viewLength) {
     return viewStart;
 }
 
-void KeepFocusInView(QScrollArea& area) {
-    QObject* const watched = &area;
-    QObject::connect(qApp, &QApplication::focusChanged, watched, [watched](QWidget* /*old*/, QWidget* now) {
-        // The focus moves also while the area is being destroyed, when only
-        // its QWidget part is left: there is nothing to show then.
-        auto* const shown = qobject_cast<QScrollArea*>(watched);
-        if (shown == nullptr) return;
-        QWidget* control = ControlHolding(shown->widget(), now);
+FocusScrollArea::FocusScrollArea(QWidget* parent) : QScrollArea(parent) {
+    focusChanged_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        QWidget* control = ControlHolding(widget(), now);
         if (control == nullptr) return;
         // Once the event that moved the focus is over: the first focus comes
         // as the window is activated, and the form may fit itself to its
         // frame right after, in the same event.
         QMetaObject::invokeMethod(
-            shown,
-            [shown, guarded = QPointer<QWidget>(control)] {
-                if (guarded && HoldsFocus(*guarded)) ScrollInView(*shown, *guarded);
+            this,
+            [this, guarded = QPointer<QWidget>(control)] {
+                if (guarded && HoldsFocus(*guarded)) ShowWhole(*this, *guarded);
             },
             Qt::QueuedConnection);
     });
 }
+
+// The focus moves also while the area's QWidget part destroys the content,
+// when the rest of the area is gone: there is nothing to show then.
+FocusScrollArea::~FocusScrollArea() { disconnect(focusChanged_); }
+
+void FocusScrollArea::ScrollToShow(const QWidget& control) {
+    // Where both fit, showing `control` just enough from a view that shows
+    // the focused control keeps that one in view.
+    if (const QWidget* focused = ControlHolding(widget(), window()->focusWidget())) ShowWhole(*this, *focused);
+    ShowWhole(*this, control);
+}
+
+bool FocusScrollArea::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 }  // namespace platform

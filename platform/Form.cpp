@@ -12,13 +12,12 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <algorithm>
 
 namespace platform {
 
 TForm::TForm(ScreenMetrics metrics)
-    : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new QScrollArea(this)), canvas_(nullptr) {
+    : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new FocusScrollArea(this)), canvas_(nullptr) {
     if (!metrics_.TextHeight) metrics_.TextHeight = &ScreenMetrics::MeasureTextHeight;
     InstallFormAccessibility();
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -26,7 +25,6 @@ TForm::TForm(ScreenMetrics metrics)
     scrollArea_->setWidgetResizable(true);
     canvas_ = new FormCanvas(scrollArea_);
     scrollArea_->setWidget(canvas_);
-    KeepFocusInView(*scrollArea_);
     SetColor(color_);
     SetFont(font_);
 }
@@ -77,6 +75,8 @@ void TForm::KeepInsideScreen() {
     else if (kept.topLeft() != frame.topLeft())
         move(kept.topLeft());
 }
+
+void TForm::ScrollToShow(const QWidget& control) { scrollArea_->ScrollToShow(control); }
 
 void TForm::SetCaption(const QString& caption) {
     caption_ = caption;

@@ -16,10 +16,9 @@
 #include <QWidget>
 #include <vector>
 
-class QScrollArea;
-
 namespace platform {
 
+class FocusScrollArea;
 class TButton;
 class TControl;
 
@@ -45,6 +44,12 @@ public:
     bool Loading() const { return state_ == State::Loading; }
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
+
+    // Scrolls just enough to show `control`, one of the controls, whole,
+    // keeping the control with the focus in view where both fit; where they
+    // do not, `control` shows. (The form shows each control that gets the
+    // focus by itself.)
+    void ScrollToShow(const QWidget& control);
 
     // The frame's position and the outer size (QWidget::frameGeometry reads them).
     void SetBounds(int left, int top, int width, int height);
@@ -89,7 +94,7 @@ private:
     void ChainTabOrder();
 
     ScreenMetrics metrics_;
-    QScrollArea* scrollArea_;
+    FocusScrollArea* scrollArea_;
     QWidget* canvas_;
     QSize outerSize_;
     bool frameFitPending_ = false;

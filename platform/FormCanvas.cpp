@@ -23,15 +23,9 @@ bool FormCanvas::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormCanvas::UpdateExtent() {
-    int right = 0;
-    int bottom = 0;
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget == nullptr || widget->isHidden()) continue;
-        right = std::max(right, widget->geometry().right() + 1);
-        bottom = std::max(bottom, widget->geometry().bottom() + 1);
-    }
-    setMinimumSize(right, bottom);
+    // From the canvas's corner to the far edges of the controls that show.
+    const QRect controls = childrenRect();
+    setMinimumSize(std::max(0, controls.x() + controls.width()), std::max(0, controls.y() + controls.height()));
 }
 
 }  // namespace platform

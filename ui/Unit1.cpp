@@ -36,13 +36,17 @@ public:
     // surrogates), so every character converts and none becomes '?'.
     std::string XText() const override { return form_.Edit1->text().toStdString(); }
     void SetXText(std::string_view text) override { form_.Edit1->SetText(FromUtf8(text)); }
-    // The notice and the answer appear away from the focus: a screen reader hears them too.
+    // The notice and the answer appear away from the focus: the window
+    // scrolls to them (the answer, written last, wins where not all fits),
+    // and a screen reader hears them too.
     void SetNotice(std::string_view text) override {
         form_.Label3->SetCaption(FromUtf8(text));
+        form_.ScrollToShow(*form_.Label3);
         platform::Announce(form_, form_.Label3->Caption());
     }
     void SetAnswer(std::string_view text) override {
         form_.Edit2->SetText(FromUtf8(text));
+        form_.ScrollToShow(*form_.Edit2);
         platform::Announce(form_, form_.Edit2->text());
     }
 

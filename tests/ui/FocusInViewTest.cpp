@@ -5,54 +5,88 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScrollArea>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+
+namespace {
+
+const QSize kView(200, 100);
+
+// The ways the focus moves in the window.
+enum class Way {
+    Command,          // setFocus, as Clear X does
+    Tab,              // from the control before it in the tab order
+    ShiftTab,         // from the control after it
+    ArrowOnButton,    // Right on the button before it
+    Click,            // on the part of it that shows
+    WindowActivated,  // the first focus, as the window becomes active
+};
+
+}  // namespace
 
 class FocusInViewTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        area_ = std::make_unique<QScrollArea>();
+        area_ = std::make_unique<platform::FocusScrollArea>();
         area_->setFrameShape(QFrame::NoFrame);
         area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* content = new QWidget;
         content->setFixedSize(1000, 1000);
         area_->setWidget(content);
-        area_->resize(200, 100);  // the view: 200 x 100
-        platform::KeepFocusInView(*area_);
+        area_->resize(kView);
         area_->show();
         QApplication::setActiveWindow(area_.get());
         QVERIFY(QTest::qWaitForWindowActive(area_.get()));
-        QCOMPARE(area_->viewport()->size(), QSize(200, 100));
+        QCOMPARE(area_->viewport()->size(), kView);
     }
     void cleanup() { area_.reset(); }
 
     void scrollsJustEnough_data() {
+        QTest::addColumn<int>("way");
         QTest::addColumn<QPoint>("scrolledTo");  // before the focus arrives
         QTest::addColumn<QRect>("control");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("in view: stays") << QPoint(0, 0) << QRect(50, 20, 60, 30) << QPoint(0, 0);
-        QTest::newRow("right of the view") << QPoint(0, 0) << QRect(300, 20, 60, 30) << QPoint(160, 0);
-        QTest::newRow("below the view") << QPoint(0, 0) << QRect(50, 250, 60, 30) << QPoint(0, 180);
-        QTest::newRow("partly below the view") << QPoint(0, 0) << QRect(50, 90, 60, 30) << QPoint(0, 20);
-        QTest::newRow("left of and above the view") << QPoint(400, 400) << QRect(50, 60, 60, 30) << QPoint(50, 60);
-        QTest::newRow("wider than the view: its left edge")
-            << QPoint(0, 0) << QRect(100, 20, 500, 30) << QPoint(100, 0);
-        QTest::newRow("wider, scrolled past its left edge")
-            << QPoint(300, 0) << QRect(100, 20, 500, 30) << QPoint(100, 0);
-        QTest::newRow("higher than the view: its top edge")
-            << QPoint(0, 0) << QRect(20, 300, 50, 300) << QPoint(0, 300);
+        struct Case {
+            const char* name;
+            QPoint scrolledTo;
+            QRect control;
+            QPoint expected;
+        };
+        const Case cases[] = {
+            {"in view: stays", {0, 0}, {50, 20, 60, 30}, {0, 0}},
+            {"right of the view", {0, 0}, {300, 20, 60, 30}, {160, 0}},
+            {"below the view", {0, 0}, {50, 250, 60, 30}, {0, 180}},
+            {"partly below the view", {0, 0}, {50, 90, 60, 30}, {0, 20}},
+            {"left of and above the view", {400, 400}, {50, 60, 60, 30}, {50, 60}},
+            {"wider than the view: its left edge", {0, 0}, {100, 20, 500, 30}, {100, 0}},
+            {"wider, scrolled past its left edge", {300, 0}, {100, 20, 500, 30}, {100, 0}},
+            {"higher than the view: its top edge", {0, 0}, {20, 300, 50, 300}, {0, 300}},
+        };
+        const std::pair<Way, const char*> ways[] = {
+            {Way::Command, "command"},         {Way::Tab, "Tab"},     {Way::ShiftTab, "Shift+Tab"},
+            {Way::ArrowOnButton, "arrow key"}, {Way::Click, "click"}, {Way::WindowActivated, "window activated"},
+        };
+        for (const auto& [way, wayName] : ways)
+            for (const Case& c : cases) {
+                // Only a control that shows in part can be clicked.
+                if (way == Way::Click && !QRect(c.scrolledTo, kView).intersects(c.control)) continue;
+                QTest::addRow("%s: %s", wayName, c.name) << int(way) << c.scrolledTo << c.control << c.expected;
+            }
     }
     void scrollsJustEnough() {
+        QFETCH(int, way);
         QFETCH(QPoint, scrolledTo);
         QFETCH(QRect, control);
         QFETCH(QPoint, expected);
-        // Another field has the focus first, so that the field below gets it anew.
-        auto* before = new QLineEdit(area_->widget());
+        QWidget* content = area_->widget();
+        // Another control has the focus first, so that the field gets it anew.
+        QWidget* before = Way(way) == Way::ArrowOnButton ? static_cast<QWidget*>(new QPushButton(content))
+                                                         : static_cast<QWidget*>(new QLineEdit(content));
         before->setGeometry(900, 900, 10, 10);
         before->show();
         before->setFocus();
@@ -60,10 +94,39 @@ private slots:
         area_->horizontalScrollBar()->setValue(scrolledTo.x());
         area_->verticalScrollBar()->setValue(scrolledTo.y());
 
-        auto* field = new QLineEdit(area_->widget());
+        auto* field = new QLineEdit(content);
         field->setGeometry(control);
         field->show();
-        field->setFocus();  // as a command does, not by Tab
+        switch (Way(way)) {
+            case Way::Command:
+                field->setFocus();
+                break;
+            case Way::Tab:
+            case Way::ArrowOnButton:
+                QWidget::setTabOrder(before, field);
+                QTest::keyClick(before, Way(way) == Way::Tab ? Qt::Key_Tab : Qt::Key_Right);
+                break;
+            case Way::ShiftTab:
+                QWidget::setTabOrder(field, before);
+                QTest::keyClick(before, Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case Way::Click: {
+                const QRect shown = QRect(scrolledTo, kView).intersected(control);
+                QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, shown.center() - control.topLeft());
+                break;
+            }
+            case Way::WindowActivated: {
+                // Another window is active while the field becomes the area's focus.
+                QWidget other;
+                other.show();
+                QApplication::setActiveWindow(&other);
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                field->setFocus();
+                QApplication::setActiveWindow(area_.get());
+                QVERIFY(QTest::qWaitForWindowActive(area_.get()));
+                break;
+            }
+        }
         QTRY_VERIFY(field->hasFocus());
         QTRY_COMPARE(QPoint(area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value()), expected);
     }
@@ -82,7 +145,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QScrollArea> area_;
+    std::unique_ptr<platform::FocusScrollArea> area_;
 };
 
 QTEST_MAIN(FocusInViewTest)

@@ -250,6 +250,9 @@ private slots:
         form_->resize(150, 200);
         QTRY_VERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
         QVERIFY(scrollArea->horizontalScrollBar()->maximum() > 0);
+        // As far as the far edges of the controls: the picture's right, ВЫХОД's bottom.
+        QCOMPARE(scrollArea->horizontalScrollBar()->maximum(), 297 - scrollArea->viewport()->width());
+        QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 442 - scrollArea->viewport()->height());
         QCOMPARE(geometries(), before);
         form_->resize(600, 700);
         QTRY_COMPARE(scrollArea->verticalScrollBar()->maximum(), 0);

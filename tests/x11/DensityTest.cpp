@@ -35,6 +35,18 @@ constexpr AtDensity kDensities[] = {
     {192, -22, 25, {225, 483}, -37, true},
 };
 
+// Whether the view shows `control` as far as it can: whole along an axis
+// where it fits, from its left or top edge where it is larger than the view.
+bool Shown(const QScrollArea& area, const QWidget& control) {
+    const QRect view = area.viewport()->rect();
+    const QRect at(control.mapTo(area.viewport(), QPoint(0, 0)), control.size());
+    const auto along = [](int start, int length, int viewStart, int viewLength) {
+        return length > viewLength ? start == viewStart
+                                   : start >= viewStart && start + length <= viewStart + viewLength;
+    };
+    return along(at.x(), at.width(), view.x(), view.width()) && along(at.y(), at.height(), view.y(), view.height());
+}
+
 const AtDensity* ThisDensity() {
     const int dpi = qEnvironmentVariableIntValue("EQSOLVER_TEST_DPI");
     for (const AtDensity& density : kDensities)
@@ -99,6 +111,20 @@ private slots:
                                     .arg(form_->Edit1->height())
                                     .arg(view->width())
                                     .arg(view->height())));
+    }
+
+    // Enter writes the answer below the X field: the window scrolls to it,
+    // keeping the field in view (at 192 dpi the answer field is wider than
+    // the view and shows from its left edge).
+    void answerInViewAfterEnter() {
+        QTRY_VERIFY(form_->Edit1->hasFocus());
+        QTest::keyClicks(form_->Edit1, QStringLiteral("2"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QVERIFY(!form_->Edit2->text().isEmpty());
+        const auto* area = form_->findChild<QScrollArea*>();
+        QVERIFY(area != nullptr);
+        QTRY_VERIFY(Shown(*area, *form_->Edit2));
+        QVERIFY(Shown(*area, *form_->Edit1));
     }
 
     // What the screen shows where the picture control lies is the picture
