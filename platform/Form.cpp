@@ -19,7 +19,7 @@ namespace platform {
 
 TForm::TForm(ScreenMetrics metrics)
     : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new QScrollArea(this)), canvas_(nullptr) {
-    if (!metrics_.TextHeight) metrics_.TextHeight = &ScreenMetrics::MeasureTextHeight;
+    if (!metrics_.TextHeightOf) metrics_.TextHeightOf = &ScreenMetrics::MeasureTextHeight;
     InstallFormAccessibility();
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
@@ -132,7 +132,7 @@ void TForm::Loaded() {
         font.Height = MulDivRound(font.Height, metrics_.LogicalDpi, pixelsPerInch_);
         SetFont(font);
     }
-    const int textHeight = metrics_.TextHeight(font_.ToQFont());
+    const int textHeight = metrics_.TextHeightOf(font_.ToQFont());
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
         for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
     // Controls the form created waited for this; those added otherwise
