@@ -61,8 +61,6 @@ public:
     void SetPixelsPerInch(int dpi) { pixelsPerInch_ = dpi; }
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int height) { textHeight_ = height; }
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool show) { showHint_ = show; }
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
 
     TButton* DefaultButton() const;
@@ -98,7 +96,6 @@ private:
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
-    bool showHint_ = false;
     // Open until the first CreateControl, Loaded for good after Loaded().
     enum class State { Open, Loading, Loaded } state_ = State::Open;
 };
