@@ -44,9 +44,6 @@ TApplication::TApplication(int& argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
     LoadQtTranslations();
-    // Only the main form's closing ends the program, not that of the last
-    // window shown (an error box may be the last to close).
-    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new HintTimingStyle());
     qApp->installEventFilter(this);
     // The file the system executed, not argv[0], which the caller chooses.
@@ -71,6 +68,10 @@ int TApplication::Run() {
     // Destroyed by another program, the main form closes, and the program ends.
     const DestroyedWindowWatch destroyedWatch(mainForm_);
     mainForm_->show();
+    // Qt ends the loop once the last window that quits on close has closed
+    // (Qt::WA_QuitOnClose). That is the main form: the error box, owned by
+    // it, and tool-tips and menus do not count, and the error box it leaves
+    // open is closed with it.
     return QApplication::exec();
 }
 

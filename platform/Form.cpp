@@ -1,6 +1,5 @@
 #include "platform/Form.h"
 
-#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/FocusInView.h"
@@ -9,7 +8,6 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -165,15 +163,6 @@ void TForm::resizeEvent(QResizeEvent* event) {
     // canvas's extent never turns into a minimum size of the window.
     scrollArea_->setGeometry(rect());
     QWidget::resizeEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (!event->isAccepted()) return;
-    // Closing the main form ends the program; closing another does not.
-    if (const TApplication* application = TApplication::Instance();
-        application != nullptr && application->MainForm() == this)
-        QCoreApplication::quit();
 }
 
 }  // namespace platform
