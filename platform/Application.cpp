@@ -88,15 +88,26 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-int EndProgram(int exitCode) {
-    if (!QGuiApplication::platformName().startsWith(u"wayland")) return exitCode;
-    // Qt 6.4's ~QWaylandDisplay can deadlock: its event thread may quit leaving a read prepared, and
-    // the frame-callback thread then waits in wl_display_read_events forever. Nothing is left to do.
-    std::fflush(nullptr);
+int ExitBeforeWaylandTeardown(int exitCode) {
+    // Qt 6.4's ~QWaylandDisplay can deadlock. Stopping its event thread, it may
+    // find a read the main thread has just prepared for it and quit without
+    // wl_display_cancel_read; the frame-callback thread then waits in
+    // wl_display_read_events for that read forever, and the destructor waits
+    // for that thread. No Qt 6 release is known to fix it: the newest
+    // QtWaylandClient source read (one recent enough to speak wp_pointer_warp_v1)
+    // still leaves EventThread::run on m_quitting without the cancel, and no
+    // report of it was found in Qt's tracker. Once a release fixes it, the
+    // bound below becomes that version.
+#if QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        std::fflush(nullptr);
 #ifdef EQSOLVER_LEAK_CHECK
-    __lsan_do_leak_check();  // the check at exit, which _Exit skips; Qt's objects are still held
+        __lsan_do_leak_check();  // the check at exit, which _Exit skips; Qt's objects are still held
 #endif
-    std::_Exit(exitCode);
+        std::_Exit(exitCode);
+    }
+#endif
+    return exitCode;
 }
 
 QString WhatText(const std::exception& failure) { return QString::fromUtf8(failure.what()); }
