@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Form.h"
+#include "platform/HintTimingStyle.h"
 
 #include <QApplication>
 #include <QTextDocument>
@@ -8,12 +9,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-// How long a hint stays up, once shown.
-constexpr int kHintDurationMs = 2500;
-
-}  // namespace
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     Widget().setGeometry(left, top, std::max(0, width), std::max(0, height));
@@ -67,7 +62,7 @@ void TControl::ApplyHint() {
     widget.setToolTip(showHint_ && !hint_.isEmpty()
                           ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(hint_.toHtmlEscaped())
                           : QString());
-    widget.setToolTipDuration(kHintDurationMs);
+    widget.setToolTipDuration(kHintShownMs);
     // Without a description of its own, Qt would hand the tool-tip's markup to assistive technology.
     widget.setAccessibleDescription(showHint_ ? hint_ : QString());
 }
