@@ -174,6 +174,9 @@ void TForm1::Button3Click(TControl* /*Sender*/) {
     Label3->SetCaption(QString());
     Edit1->setFocus();
     Edit1->SetText(QString());
+    // The command's last step: the selection starts at 1, which in the now
+    // empty field changes nothing (SetSelStart keeps the caret within the
+    // text), so the caret stays at 0.
     Edit1->SetSelStart(1);
 }
 
