@@ -124,21 +124,24 @@ void TForm::ChainTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
 }
 
-void TForm::Loaded() {
+void TForm::FixScale() {
+    if (measuredTextHeight_ != 0) return;
     if (metrics_.LogicalDpi != pixelsPerInch_ && pixelsPerInch_ > 0) {
         TFont font = font_;
         font.Height = MulDivRound(font.Height, metrics_.LogicalDpi, pixelsPerInch_);
         SetFont(font);
     }
-    const int textHeight = metrics_.TextHeightOf(font_.ToQFont());
-    if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
-        for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
-    // Controls the form created waited for this; those added otherwise
-    // applied their fonts and sizes as they went, the scaling included.
-    const bool waited = Loading();
-    state_ = State::Loaded;
-    if (waited)
-        for (TControl* control : Controls()) control->Loaded();
+    const int measured = metrics_.TextHeightOf(font_.ToQFont());
+    measuredTextHeight_ = measured > 0 && textHeight_ > 0 ? measured : textHeight_ > 0 ? textHeight_ : 1;
+}
+
+int TForm::Scaled(int designed) const {
+    if (measuredTextHeight_ == 0 || textHeight_ <= 0) return designed;
+    return MulDivRound(designed, measuredTextHeight_, textHeight_);
+}
+
+void TForm::Loaded() {
+    FixScale();
     ChainTabOrder();
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();
