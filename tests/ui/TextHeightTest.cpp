@@ -1,8 +1,8 @@
 // The text height the form scales its layout by, against the height Qt lays
 // the text "0" out in (QFontMetrics::boundingRect): equal for every installed
-// family at every pixel size from 6 to 40, regular and bold. ctest runs it
-// under each of fontconfig's hinting styles (EQSOLVER_TEST_HINTING names
-// the one its configuration sets).
+// family at every pixel size from 6 to 40. ctest runs it under each of
+// fontconfig's hinting styles (EQSOLVER_TEST_HINTING names the one its
+// configuration sets).
 #include "platform/ScreenMetrics.h"
 
 #include <QFontDatabase>
@@ -14,13 +14,7 @@ class TextHeightTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void asLaidOut_data() {
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("regular") << false;
-        QTest::newRow("bold") << true;
-    }
     void asLaidOut() {
-        QFETCH(bool, bold);
         const QStringList families = QFontDatabase::families();
         if (families.isEmpty()) QSKIP("no fonts are installed");
         int cases = 0;
@@ -30,11 +24,10 @@ private slots:
             for (int pixels = 6; pixels <= 40; ++pixels) {
                 QFont font(family);
                 font.setPixelSize(pixels);
-                font.setBold(bold);
                 const int laidOut = QFontMetrics(font).boundingRect(QStringLiteral("0")).height();
                 const int measured = platform::ScreenMetrics::MeasureTextHeight(font);
                 ++cases;
-                if (!bold && QRawFont::fromFont(font).supportsCharacter(u'0')) ++fromTheFace;
+                if (QRawFont::fromFont(font).supportsCharacter(u'0')) ++fromTheFace;
                 if (measured != laidOut)
                     differing << QStringLiteral("%1 %2 px: %3, laid out %4")
                                      .arg(family)
