@@ -79,5 +79,5 @@ int main(int argc, char** argv) {
         // Until the main form closes: by the Exit button, its close box or Alt+F4.
         application.Run();
     }
-    return platform::EndProgram(0);
+    return platform::ExitBeforeWaylandTeardown(0);
 }

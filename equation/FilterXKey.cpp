@@ -8,9 +8,9 @@ namespace equation {
 namespace {
 
 constexpr char kBackspace = 8;
-// A digit typed after the comma is refused once more than this many
-// characters follow the comma: the fraction holds at most three digits.
-constexpr std::uint8_t kFractionOpenWhileAtMost = 2;
+// The most digits the fraction holds: a digit typed after the comma is
+// refused once this many characters follow the comma.
+constexpr int kMostFractionDigits = 3;
 
 // The field holds at most five characters, so a byte is exact; a longer text
 // (never seen) saturates instead of wrapping round.
@@ -35,7 +35,7 @@ char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
     }
     if (key >= '0' && key <= '9') {
         const bool afterComma = commaPosition != 0 && commaPosition <= caret;
-        const bool fractionFull = length - commaPosition > kFractionOpenWhileAtMost;
+        const bool fractionFull = length - commaPosition >= kMostFractionDigits;
         return afterComma && fractionFull ? '\0' : key;
     }
     return '\0';  // letters, signs, spaces and control codes such as Ctrl+C/V/X/Z

@@ -44,9 +44,6 @@ TApplication::TApplication(int& argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
     LoadQtTranslations();
-    // Only the main form's closing ends the program, not that of the last
-    // window shown (an error box may be the last to close).
-    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new HintTimingStyle());
     qApp->installEventFilter(this);
     // The file the system executed, not argv[0], which the caller chooses.
@@ -71,6 +68,10 @@ int TApplication::Run() {
     // Destroyed by another program, the main form closes, and the program ends.
     const DestroyedWindowWatch destroyedWatch(mainForm_);
     mainForm_->show();
+    // Qt ends the loop once the last window that quits on close has closed
+    // (Qt::WA_QuitOnClose). That is the main form: the error box, owned by
+    // it, and tool-tips and menus do not count, and the error box it leaves
+    // open is closed with it.
     return QApplication::exec();
 }
 
@@ -87,15 +88,26 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-int EndProgram(int exitCode) {
-    if (!QGuiApplication::platformName().startsWith(u"wayland")) return exitCode;
-    // Qt 6.4's ~QWaylandDisplay can deadlock: its event thread may quit leaving a read prepared, and
-    // the frame-callback thread then waits in wl_display_read_events forever. Nothing is left to do.
-    std::fflush(nullptr);
+int ExitBeforeWaylandTeardown(int exitCode) {
+    // Qt 6.4's ~QWaylandDisplay can deadlock. Stopping its event thread, it may
+    // find a read the main thread has just prepared for it and quit without
+    // wl_display_cancel_read; the frame-callback thread then waits in
+    // wl_display_read_events for that read forever, and the destructor waits
+    // for that thread. No Qt 6 release is known to fix it: the newest
+    // QtWaylandClient source read (one recent enough to speak wp_pointer_warp_v1)
+    // still leaves EventThread::run on m_quitting without the cancel, and no
+    // report of it was found in Qt's tracker. Once a release fixes it, the
+    // bound below becomes that version.
+#if QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        std::fflush(nullptr);
 #ifdef EQSOLVER_LEAK_CHECK
-    __lsan_do_leak_check();  // the check at exit, which _Exit skips; Qt's objects are still held
+        __lsan_do_leak_check();  // the check at exit, which _Exit skips; Qt's objects are still held
 #endif
-    std::_Exit(exitCode);
+        std::_Exit(exitCode);
+    }
+#endif
+    return exitCode;
 }
 
 QString WhatText(const std::exception& failure) { return QString::fromUtf8(failure.what()); }

@@ -64,8 +64,9 @@ private:
 };
 
 // For a program whose event loop has returned and whose forms are gone: returns exitCode for main
-// to return, but on Wayland ends the process with it at once, as Qt 6.4's teardown can deadlock there.
-int EndProgram(int exitCode);
+// to return, but on Wayland ends the process with it at once (std::_Exit, standard output and
+// error flushed), as Qt's teardown of the Wayland connection can deadlock there.
+int ExitBeforeWaylandTeardown(int exitCode);
 
 // The title made from a program file's path: without its folder, cut at its
 // first ".", every letter after the first in lower case: "EQSOLVER.EXE" gives

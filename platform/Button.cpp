@@ -10,7 +10,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick) DispatchEvent([this] { OnClick(this); });
+        if (OnClick) RunHandlerShowingFailure([this] { OnClick(this); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Form.h"
+#include "platform/HintTimingStyle.h"
 
 #include <QApplication>
 #include <QTextDocument>
@@ -8,35 +9,23 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-// How long a hint stays up, once shown.
-constexpr int kHintDurationMs = 2500;
-
-}  // namespace
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    Widget().setGeometry(left, top, std::max(0, width), std::max(0, height));
-    if (!FormLoading()) AdjustSize();
-}
-
-bool TControl::FormLoading() const {
     const TForm* form = Form();
-    return form != nullptr && form->Loading();
+    const auto scaled = [form](int designed) { return form != nullptr ? form->Scaled(designed) : designed; };
+    const int right = scaled(left + std::max(0, width));
+    const int bottom = scaled(top + std::max(0, height));
+    left = scaled(left);
+    top = scaled(top);
+    Widget().setGeometry(left, top, right - left, bottom - top);
+    AdjustSize();
 }
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
-    if (FormLoading()) return;
+    if (const TForm* form = Form()) font_.Height = form->Scaled(font.Height);
     ApplyFont();
     AdjustSize();
-}
-
-void TControl::Loaded() {
-    ApplyFont();
-    AdjustSize();
-    // A control without a hint keeps Qt's empty tool-tip and description.
-    if (showHint_ || !hint_.isEmpty()) ApplyHint();
 }
 
 void TControl::ApplyFont() {
@@ -50,12 +39,12 @@ void TControl::ApplyFont() {
 
 void TControl::SetHint(const QString& hint) {
     hint_ = hint;
-    if (!FormLoading()) ApplyHint();
+    ApplyHint();
 }
 
 void TControl::SetShowHint(bool show) {
     showHint_ = show;
-    if (!FormLoading()) ApplyHint();
+    ApplyHint();
 }
 
 void TControl::ApplyHint() {
@@ -67,23 +56,11 @@ void TControl::ApplyHint() {
     widget.setToolTip(showHint_ && !hint_.isEmpty()
                           ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(hint_.toHtmlEscaped())
                           : QString());
-    widget.setToolTipDuration(kHintDurationMs);
+    widget.setToolTipDuration(kHintShownMs);
     // Without a description of its own, Qt would hand the tool-tip's markup to assistive technology.
     widget.setAccessibleDescription(showHint_ ? hint_ : QString());
 }
 
 TForm* TControl::Form() const { return dynamic_cast<TForm*>(Widget().window()); }
-
-void TControl::ScaleBy(int numerator, int denominator) {
-    const QRect bounds = Widget().geometry();
-    const int left = MulDivRound(bounds.left(), numerator, denominator);
-    const int top = MulDivRound(bounds.top(), numerator, denominator);
-    const int right = MulDivRound(bounds.left() + bounds.width(), numerator, denominator);
-    const int bottom = MulDivRound(bounds.top() + bounds.height(), numerator, denominator);
-    SetBounds(left, top, right - left, bottom - top);
-    TFont font = Font();
-    font.Height = MulDivRound(font.Height, numerator, denominator);
-    SetFont(font);
-}
 
 }  // namespace platform

@@ -21,17 +21,18 @@ public:
     virtual QWidget& Widget() = 0;
     const QWidget& Widget() const { return const_cast<TControl*>(this)->Widget(); }
 
-    // Unlike setGeometry, controls that size themselves (labels, edit fields)
-    // then correct the size.
+    // Unlike setGeometry, in the designed layout's units, which the form
+    // scales to the screen, and controls that size themselves (labels, edit
+    // fields) then correct the size.
     void SetBounds(int left, int top, int width, int height);
 
     // Unlike setFont, the family is the stand-in found on this machine, the
-    // colour comes with it, and while the form loads it waits.
+    // colour comes with it, and the height is scaled with the form's layout.
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
     // Unlike setToolTip, shown as written and only with ShowHint, and the
-    // control's accessible description; while the form loads it waits.
+    // control's accessible description.
     const QString& Hint() const { return hint_; }
     void SetHint(const QString& hint);
     bool ShowHint() const { return showHint_; }
@@ -44,24 +45,14 @@ public:
     // The form whose window holds this control, if any.
     TForm* Form() const;
 
-    // Multiplies the four edges and the font height by numerator/denominator.
-    void ScaleBy(int numerator, int denominator);
-
     // Fits a control that sizes itself (a label to its caption, an edit
     // field's height to its font) to its text and font; unlike adjustSize,
     // it leaves alone what the control does not size itself.
     virtual void AdjustSize() {}
 
-    // Called by the form once it is complete: the font, scaled by then, and
-    // the hint are applied and the control sized, once each.
-    void Loaded();
-
 protected:
     // The palette role the font colour paints.
     virtual QPalette::ColorRole TextRole() const = 0;
-    // Whether the form is still being built (TForm::CreateControl): fonts
-    // and sizes then wait for Loaded().
-    bool FormLoading() const;
 
 private:
     void ApplyHint();

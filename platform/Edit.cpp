@@ -171,7 +171,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 void TEdit::Type(char32_t character) {
     if (character > 0xFF) return;  // no one-byte key stands for it
     char key = static_cast<char>(character);
-    if (!DispatchEvent([&] { onKeyPress_(this, key); })) return;
+    if (!RunHandlerShowingFailure([&] { onKeyPress_(this, key); })) return;
     const auto code = static_cast<unsigned char>(key);
     if (isReadOnly()) return;
     if (code == kBackspace)

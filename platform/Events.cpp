@@ -8,7 +8,7 @@
 
 namespace platform {
 
-bool DispatchEvent(const std::function<void()>& handler) {
+bool RunHandlerShowingFailure(const std::function<void()>& handler) {
     try {
         handler();
         return true;

@@ -13,9 +13,9 @@ using TNotifyEvent = std::function<void(TControl* Sender)>;
 // and '\0' means the key is dropped.
 using TKeyPressEvent = std::function<void(TControl* Sender, char& Key)>;
 
-// Runs an event handler. A std::exception it throws goes to the application's
-// handler (the error box) instead of unwinding through Qt's event loop.
-// Returns false when the handler failed.
-bool DispatchEvent(const std::function<void()>& handler);
+// Runs an event handler and catches the std::exception it throws, which goes
+// to the application's handler (the error box) instead of unwinding through
+// Qt's event loop. Returns false when the handler failed.
+bool RunHandlerShowingFailure(const std::function<void()>& handler);
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/Form.h"
 
-#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Control.h"
 #include "platform/FocusInView.h"
@@ -9,7 +8,6 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -18,7 +16,7 @@ namespace platform {
 
 TForm::TForm(ScreenMetrics metrics)
     : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new FocusScrollArea(this)), canvas_(nullptr) {
-    if (!metrics_.TextHeight) metrics_.TextHeight = &ScreenMetrics::MeasureTextHeight;
+    if (!metrics_.TextHeightOf) metrics_.TextHeightOf = &ScreenMetrics::MeasureTextHeight;
     InstallFormAccessibility();
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
@@ -126,21 +124,24 @@ void TForm::ChainTabOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
 }
 
-void TForm::Loaded() {
+void TForm::FixScale() {
+    if (measuredTextHeight_ != 0) return;
     if (metrics_.LogicalDpi != pixelsPerInch_ && pixelsPerInch_ > 0) {
         TFont font = font_;
         font.Height = MulDivRound(font.Height, metrics_.LogicalDpi, pixelsPerInch_);
         SetFont(font);
     }
-    const int textHeight = metrics_.TextHeight(font_.ToQFont());
-    if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_)
-        for (TControl* control : Controls()) control->ScaleBy(textHeight, textHeight_);
-    // Controls the form created waited for this; those added otherwise
-    // applied their fonts and sizes as they went, the scaling included.
-    const bool waited = Loading();
-    state_ = State::Loaded;
-    if (waited)
-        for (TControl* control : Controls()) control->Loaded();
+    const int measured = metrics_.TextHeightOf(font_.ToQFont());
+    measuredTextHeight_ = measured > 0 && textHeight_ > 0 ? measured : textHeight_ > 0 ? textHeight_ : 1;
+}
+
+int TForm::Scaled(int designed) const {
+    if (measuredTextHeight_ == 0 || textHeight_ <= 0) return designed;
+    return MulDivRound(designed, measuredTextHeight_, textHeight_);
+}
+
+void TForm::Loaded() {
+    FixScale();
     ChainTabOrder();
     static_cast<FormCanvas*>(canvas_)->UpdateExtent();
     KeepInsideScreen();
@@ -165,15 +166,6 @@ void TForm::resizeEvent(QResizeEvent* event) {
     // canvas's extent never turns into a minimum size of the window.
     scrollArea_->setGeometry(rect());
     QWidget::resizeEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (!event->isAccepted()) return;
-    // Closing the main form ends the program; closing another does not.
-    if (const TApplication* application = TApplication::Instance();
-        application != nullptr && application->MainForm() == this)
-        QCoreApplication::quit();
 }
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 // position and the outer size, frame included. The form also does what
 // dialogs do elsewhere: the default button. Tab, Shift+Tab and the first
 // focus follow Qt's focus chain, which Loaded() arranges by the controls'
-// TabOrder.
+// TabOrder. The layout is drawn for a density and a text height and scaled
+// to the screen's as the controls are placed.
 #pragma once
 
 #include "platform/Color.h"
@@ -30,18 +31,19 @@ public:
     // The widget the controls are children of.
     QWidget* Canvas() const { return canvas_; }
     // A new control on the canvas, named `name`; controls are created in the
-    // order they are painted in. From the first one until Loaded(), the form
-    // is loading: fonts, hints and sizes wait, so that each control measures
-    // its text once, at the font it is shown in. A control created after
-    // Loaded() applies them as it goes.
+    // order they are painted in. The first one fixes the form's scale (Scaled),
+    // so that each control takes its final bounds and font as they are set.
     template <class Control>
     Control* CreateControl(const QString& name) {
-        if (state_ == State::Open) state_ = State::Loading;
+        FixScale();
         auto* control = new Control(canvas_);
         control->setObjectName(name);
         return control;
     }
-    bool Loading() const { return state_ == State::Loading; }
+    // A length of the designed layout on this screen: multiplied by the
+    // measured text height over the designed one (TextHeight), once the
+    // scale is fixed; as it is before.
+    int Scaled(int designed) const;
     // The controls in creation order.
     std::vector<TControl*> Controls() const;
 
@@ -66,23 +68,19 @@ public:
     void SetPixelsPerInch(int dpi) { pixelsPerInch_ = dpi; }
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int height) { textHeight_ = height; }
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool show) { showHint_ = show; }
     void SetBorderIcons(bool systemMenu, bool minimize, bool maximize);
 
     TButton* DefaultButton() const;
     void ClickDefaultButton();
 
-    // Called once the controls exist: fits the layout to the screen density
-    // and to the text height of this machine's font, sizes the controls that
-    // size themselves, puts the focus chain in tab order and keeps the window
-    // inside the screen.
+    // Called once the controls exist: puts the focus chain in tab order and
+    // keeps the window inside the screen (and fixes the scale, if no control
+    // did).
     void Loaded();
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FitToFrame();
@@ -92,6 +90,9 @@ private:
     void KeepInsideScreen();
     QMargins FrameMargins() const;
     void ChainTabOrder();
+    // Scales the window's font to the screen's density and measures its
+    // text height, once: from then on the layout scales by it.
+    void FixScale();
 
     ScreenMetrics metrics_;
     FocusScrollArea* scrollArea_;
@@ -103,9 +104,7 @@ private:
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
-    bool showHint_ = false;
-    // Open until the first CreateControl, Loaded for good after Loaded().
-    enum class State { Open, Loading, Loaded } state_ = State::Open;
+    int measuredTextHeight_ = 0;  // 0 until the scale is fixed
 };
 
 }  // namespace platform

@@ -4,9 +4,6 @@ namespace platform {
 namespace {
 
 constexpr int kHintPauseMs = 500;
-// Qt shows the next tool-tip almost at once while this time since the last
-// one has not passed; it matches how long a hint stays up.
-constexpr int kHintHidePauseMs = 2500;
 
 }  // namespace
 
@@ -16,7 +13,9 @@ int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const
         case SH_ToolTip_WakeUpDelay:
             return kHintPauseMs;
         case SH_ToolTip_FallAsleepDelay:
-            return kHintHidePauseMs;
+            // Qt shows the next tool-tip almost at once while this time since
+            // the last one has not passed: as long as a hint stays up.
+            return kHintShownMs;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// How long a hint stays up once shown (QWidget::setToolTipDuration).
+inline constexpr int kHintShownMs = 2500;
+
 class HintTimingStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,

@@ -18,7 +18,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     ShowCaption();
-    if (!FormLoading()) AdjustSize();
+    AdjustSize();
 }
 
 void TLabel::SetBuddy(QWidget* buddy) {

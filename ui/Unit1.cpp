@@ -80,21 +80,23 @@ TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     SetTextHeight(13);
     SetBorderIcons(/*systemMenu=*/true, /*minimize=*/true, /*maximize=*/true);
 
-    // In creation order: the labels and the picture are painted in it.
+    // In creation order: the labels and the picture are painted in it. Each
+    // control's font first: a label or an edit field measures itself as it
+    // is placed and as its caption is set, at the font it is shown in.
     CREATE_CONTROL(Label1);
+    Label1->SetFont(BoldFont(-19));
     Label1->SetBounds(82, 255, 26, 24);
     Label1->SetCaption(QStringLiteral("\u0425="));  // Cyrillic Ha
-    Label1->SetFont(BoldFont(-19));
 
     CREATE_CONTROL(Label2);
+    Label2->SetFont(BoldFont(-19));
     Label2->SetBounds(19, 348, 69, 24);
     Label2->SetCaption(QStringLiteral("Ответ:"));
-    Label2->SetFont(BoldFont(-19));
 
     // Where the zero notice appears; empty until then.
     CREATE_CONTROL(Label3);
-    Label3->SetBounds(48, 225, 6, 20);
     Label3->SetFont(BoldFont(-16, kRed));
+    Label3->SetBounds(48, 225, 6, 20);
 
     CREATE_CONTROL(Image1);
     Image1->SetBounds(16, 48, 281, 169);
@@ -102,13 +104,13 @@ TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     Image1->setAccessibleDescription(QString::fromUtf8(ui::kFormulaDescription));
 
     CREATE_CONTROL(Label4);
+    Label4->SetFont(BoldFont(-16));
     Label4->SetBounds(12, 10, 284, 20);
     Label4->SetCaption(QStringLiteral("Решение следующего уравнения:"));
-    Label4->SetFont(BoldFont(-16));
 
     CREATE_CONTROL(Edit1);
-    Edit1->SetBounds(117, 251, 65, 32);
     Edit1->SetFont(BoldFont(-19));
+    Edit1->SetBounds(117, 251, 65, 32);
     Edit1->SetMaxLength(5);
     Edit1->SetHint(QStringLiteral("Кол-во вводимых символов ограничено пятью!"));
     Edit1->SetShowHint(true);
@@ -116,9 +118,9 @@ TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     Edit1->SetOnKeyPress(std::bind_front(&TForm1::Edit1KeyPress, this));
 
     CREATE_CONTROL(Button1);
+    Button1->SetFont(BoldFont(-19));
     Button1->SetBounds(48, 297, 217, 33);
     Button1->SetCaption(QStringLiteral("Решить"));
-    Button1->SetFont(BoldFont(-19));
     Button1->setDefault(true);
     Button1->SetHint(QStringLiteral("Решить уравнение!"));
     Button1->SetShowHint(true);
@@ -126,24 +128,24 @@ TForm1::TForm1(platform::ScreenMetrics metrics) : TForm(std::move(metrics)) {
     Button1->OnClick = std::bind_front(&TForm1::Button1Click, this);
 
     CREATE_CONTROL(Edit2);
-    Edit2->SetBounds(96, 345, 193, 32);
     Edit2->SetFont(BoldFont(-19));
+    Edit2->SetBounds(96, 345, 193, 32);
     Edit2->setReadOnly(true);
     Edit2->SetTabOrder(2);
 
     CREATE_CONTROL(Button2);
+    Button2->SetFont(BoldFont(-19));
     Button2->SetBounds(108, 393, 113, 49);
     Button2->SetCaption(QStringLiteral("ВЫХОД"));
-    Button2->SetFont(BoldFont(-19));
     Button2->SetHint(QStringLiteral("Закрыть программу!"));
     Button2->SetShowHint(true);
     Button2->SetTabOrder(3);
     Button2->OnClick = std::bind_front(&TForm1::Button2Click, this);
 
     CREATE_CONTROL(Button3);
-    Button3->SetBounds(201, 250, 41, 33);
-    Button3->SetCaption(QStringLiteral("X"));  // Latin X
     Button3->SetFont(BoldFont(-19, kRed));
+    Button3->SetBounds(201, 250, 41, 33);
+    Button3->SetCaption(QStringLiteral("X"));                      // Latin X
     Button3->SetHint(QStringLiteral("Обнулить значение \u0425"));  // ends in Cyrillic Ha
     Button3->SetShowHint(true);
     Button3->SetTabOrder(4);
@@ -178,6 +180,9 @@ void TForm1::Button3Click(TControl* /*Sender*/) {
     Label3->SetCaption(QString());
     Edit1->setFocus();
     Edit1->SetText(QString());
+    // The command's last step: the selection starts at 1, which in the now
+    // empty field changes nothing (SetSelStart keeps the caret within the
+    // text), so the caret stays at 0.
     Edit1->SetSelStart(1);
 }
 

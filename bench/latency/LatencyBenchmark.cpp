@@ -38,30 +38,15 @@ struct Options {
     std::string figuresPath;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bench_latency: %s\nusage: bench_latency [--solves N] [--warmup N] [--csv FILE] [--figures FILE]\n",
-                 problem.c_str());
-    std::exit(2);
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    bench::Arguments args(argc, argv, Usage);
-    while (args.Next()) {
-        const std::string_view arg = args.Current();
-        if (arg == "--solves")
-            options.solves = args.Count();
-        else if (arg == "--warmup")
-            options.warmup = args.Count();
-        else if (arg == "--csv")
-            options.csvPath = args.Value();
-        else if (arg == "--figures")
-            options.figuresPath = args.Value();
-        else
-            args.Unknown();
-    }
-    if (options.solves < 1) Usage("--solves must be at least 1");
+    bench::Arguments args(argc, argv, "bench_latency", "[--solves N] [--warmup N] [--csv FILE] [--figures FILE]");
+    args.Read({
+        {"--solves", [&] { options.solves = args.Count(1); }},
+        {"--warmup", [&] { options.warmup = args.Count(); }},
+        {"--csv", [&] { options.csvPath = args.Value(); }},
+        {"--figures", [&] { options.figuresPath = args.Value(); }},
+    });
     return options;
 }
 

@@ -50,52 +50,32 @@ struct Options {
     int leakCheckTo = -1;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bench_memory: %s\n"
-                 "usage: bench_memory [--checkpoints N,N,...] [--input set-text|keys] [--figures FILE] "
-                 "[--leak-check FROM,TO]\n",
-                 problem.c_str());
-    std::exit(2);
-}
-
-std::vector<int> Numbers(const std::string& text) {
-    std::vector<int> numbers;
-    std::istringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ',')) {
-        char* end = nullptr;
-        const long n = std::strtol(part.c_str(), &end, 10);
-        if (end == part.c_str() || *end != '\0' || n < 1 || n > 100000000) Usage("bad number " + part);
-        numbers.push_back(static_cast<int>(n));
-    }
-    return numbers;
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    bench::Arguments args(argc, argv, Usage);
-    while (args.Next()) {
-        const std::string_view arg = args.Current();
-        if (arg == "--checkpoints") {
-            options.checkpoints = Numbers(args.Value());
-            std::sort(options.checkpoints.begin(), options.checkpoints.end());
-        } else if (arg == "--input") {
-            const std::string input = args.Value();
-            if (input != "set-text" && input != "keys") args.Fail("--input is set-text or keys, not " + input);
-            options.input = input == "keys" ? bench::RealWindow::Input::Keys : bench::RealWindow::Input::SetText;
-        } else if (arg == "--figures") {
-            options.figuresPath = args.Value();
-        } else if (arg == "--leak-check") {
-            const std::vector<int> range = Numbers(args.Value());
-            if (range.size() != 2 || range[0] >= range[1]) Usage("--leak-check needs FROM,TO with FROM < TO");
-            options.leakCheckFrom = range[0];
-            options.leakCheckTo = range[1];
-        } else {
-            args.Unknown();
-        }
-    }
-    if (options.checkpoints.empty()) Usage("--checkpoints needs a number");
+    bench::Arguments args(argc, argv, "bench_memory",
+                          "[--checkpoints N,N,...] [--input set-text|keys] [--figures FILE] [--leak-check FROM,TO]");
+    args.Read({
+        {"--checkpoints",
+         [&] {
+             options.checkpoints = args.Numbers();
+             std::sort(options.checkpoints.begin(), options.checkpoints.end());
+         }},
+        {"--input",
+         [&] {
+             const std::string input = args.Value();
+             if (input != "set-text" && input != "keys") args.Fail("--input is set-text or keys, not " + input);
+             options.input = input == "keys" ? bench::RealWindow::Input::Keys : bench::RealWindow::Input::SetText;
+         }},
+        {"--figures", [&] { options.figuresPath = args.Value(); }},
+        {"--leak-check",
+         [&] {
+             const std::vector<int> range = args.Numbers();
+             if (range.size() != 2 || range[0] >= range[1]) args.Fail("--leak-check needs FROM,TO with FROM < TO");
+             options.leakCheckFrom = range[0];
+             options.leakCheckTo = range[1];
+         }},
+    });
+    if (options.checkpoints.empty()) args.Fail("--checkpoints needs a number");
     return options;
 }
 

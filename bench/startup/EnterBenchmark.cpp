@@ -53,36 +53,24 @@ struct Options {
     std::string program;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bench_enter: %s\n"
-                 "usage: bench_enter [--solves N] [--warmup N] [--quiet-ms N] [--csv FILE] [--figures FILE] PROGRAM\n",
-                 problem.c_str());
-    std::exit(2);
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    bench::Arguments args(argc, argv, Usage);
-    while (args.Next()) {
-        const std::string_view arg = args.Current();
-        if (arg == "--solves")
-            options.solves = args.Count();
-        else if (arg == "--warmup")
-            options.warmup = args.Count();
-        else if (arg == "--quiet-ms")
-            options.quietMs = args.Count();
-        else if (arg == "--csv")
-            options.csvPath = args.Value();
-        else if (arg == "--figures")
-            options.figuresPath = args.Value();
-        else if (!arg.empty() && arg[0] != '-' && options.program.empty())
+    bench::Arguments args(argc, argv, "bench_enter",
+                          "[--solves N] [--warmup N] [--quiet-ms N] [--csv FILE] [--figures FILE] PROGRAM");
+    args.Read(
+        {
+            {"--solves", [&] { options.solves = args.Count(1); }},
+            {"--warmup", [&] { options.warmup = args.Count(); }},
+            {"--quiet-ms", [&] { options.quietMs = args.Count(); }},
+            {"--csv", [&] { options.csvPath = args.Value(); }},
+            {"--figures", [&] { options.figuresPath = args.Value(); }},
+        },
+        [&](std::string_view arg) {
+            if (!options.program.empty()) return false;
             options.program = arg;
-        else
-            args.Unknown();
-    }
-    if (options.program.empty()) Usage("name the program");
-    if (options.solves < 1) Usage("--solves must be at least 1");
+            return true;
+        });
+    if (options.program.empty()) args.Fail("name the program");
     return options;
 }
 

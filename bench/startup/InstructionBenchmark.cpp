@@ -61,40 +61,26 @@ struct Options {
     std::vector<Program> programs;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bench_instructions: %s\n"
-                 "usage: bench_instructions [--runs N] [--quiet-ms N] [--timeout-ms N] [--seed N] [--folder DIR]\n"
-                 "                          [--figures FILE] NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]\n",
-                 problem.c_str());
-    std::exit(2);
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    bench::Arguments args(argc, argv, Usage);
-    while (args.Next()) {
-        const std::string_view arg = args.Current();
-        if (arg == "--runs")
-            options.runs = args.Count();
-        else if (arg == "--quiet-ms")
-            options.quietMs = args.Count();
-        else if (arg == "--timeout-ms")
-            options.timeoutMs = args.Count();
-        else if (arg == "--seed")
-            options.seed = args.Seed();
-        else if (arg == "--folder")
-            options.folder = args.Value();
-        else if (arg == "--figures")
-            options.figuresPath = args.Value();
-        else if (auto named = args.NamedProgram())
-            options.programs.push_back({std::move(named->first), std::move(named->second), {}});
-        else
-            args.Unknown();
-    }
-    if (options.programs.size() < 2)
-        Usage("name two programs at least: the one measured, then its floor, then any peers");
-    if (options.runs < 1) Usage("--runs must be at least 1");
+    bench::Arguments args(argc, argv, "bench_instructions",
+                          "[--runs N] [--quiet-ms N] [--timeout-ms N] [--seed N] [--folder DIR]\n"
+                          "                          [--figures FILE] NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]");
+    args.Read(
+        {
+            {"--runs", [&] { options.runs = args.Count(1); }},
+            {"--quiet-ms", [&] { options.quietMs = args.Count(); }},
+            {"--timeout-ms", [&] { options.timeoutMs = args.Count(); }},
+            {"--seed", [&] { options.seed = args.Seed(); }},
+            {"--folder", [&] { options.folder = args.Value(); }},
+            {"--figures", [&] { options.figuresPath = args.Value(); }},
+        },
+        [&](std::string_view arg) {
+            auto named = bench::Arguments::NamedProgram(arg);
+            if (named) options.programs.push_back({std::move(named->first), std::move(named->second), {}});
+            return named.has_value();
+        });
+    if (options.programs.size() < 2) args.Fail(bench::kNameTwoPrograms);
     return options;
 }
 

@@ -67,47 +67,30 @@ struct Options {
     std::vector<Program> programs;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bench_startup: %s\n"
-                 "usage: bench_startup [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N] [--seed N]\n"
-                 "                     [--csv FILE] [--figures FILE] [--keep-output] [--trace]\n"
-                 "                     NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]\n",
-                 problem.c_str());
-    std::exit(2);
-}
-
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    bench::Arguments args(argc, argv, Usage);
-    while (args.Next()) {
-        const std::string_view arg = args.Current();
-        if (arg == "--runs")
-            options.runs = args.Count();
-        else if (arg == "--warmup")
-            options.warmup = args.Count();
-        else if (arg == "--settle-ms")
-            options.settleMs = args.Count();
-        else if (arg == "--timeout-ms")
-            options.timeoutMs = args.Count();
-        else if (arg == "--seed")
-            options.seed = args.Seed();
-        else if (arg == "--csv")
-            options.csvPath = args.Value();
-        else if (arg == "--figures")
-            options.figuresPath = args.Value();
-        else if (arg == "--keep-output")
-            options.keepOutput = true;
-        else if (arg == "--trace")
-            options.trace = true;
-        else if (auto named = args.NamedProgram())
-            options.programs.push_back({std::move(named->first), std::move(named->second), {}, {}, {}, {}});
-        else
-            args.Unknown();
-    }
-    if (options.programs.size() < 2)
-        Usage("name two programs at least: the one measured, then its floor, then any peers");
-    if (options.runs < 1) Usage("--runs must be at least 1");
+    bench::Arguments args(argc, argv, "bench_startup",
+                          "[--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N] [--seed N]\n"
+                          "                     [--csv FILE] [--figures FILE] [--keep-output] [--trace]\n"
+                          "                     NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]");
+    args.Read(
+        {
+            {"--runs", [&] { options.runs = args.Count(1); }},
+            {"--warmup", [&] { options.warmup = args.Count(); }},
+            {"--settle-ms", [&] { options.settleMs = args.Count(); }},
+            {"--timeout-ms", [&] { options.timeoutMs = args.Count(); }},
+            {"--seed", [&] { options.seed = args.Seed(); }},
+            {"--csv", [&] { options.csvPath = args.Value(); }},
+            {"--figures", [&] { options.figuresPath = args.Value(); }},
+            {"--keep-output", [&] { options.keepOutput = true; }},
+            {"--trace", [&] { options.trace = true; }},
+        },
+        [&](std::string_view arg) {
+            auto named = bench::Arguments::NamedProgram(arg);
+            if (named) options.programs.push_back({std::move(named->first), std::move(named->second), {}, {}, {}, {}});
+            return named.has_value();
+        });
+    if (options.programs.size() < 2) args.Fail(bench::kNameTwoPrograms);
     return options;
 }
 

@@ -166,7 +166,7 @@ private slots:
         QFETCH(QString, shown);
         application_->SetFailureText(programsText ? platform::TFailureText(FailureMessage) : platform::TFailureText());
         const ErrorBoxWatcher watcher;
-        const bool ran = platform::DispatchEvent(failing);
+        const bool ran = platform::RunHandlerShowingFailure(failing);
         application_->SetFailureText({});
         QVERIFY(!ran);
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});

@@ -1,6 +1,6 @@
-// A form built with CreateControl: until Loaded(), the controls' fonts, hints
-// and sizes wait, so that each is applied once; from then on every change
-// applies at once, also on a control created after Loaded().
+// A form built with CreateControl: each control's font, hint and size apply
+// as they are set, before Loaded() and after it, also on a control created
+// after Loaded().
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -19,32 +19,26 @@ class FormLoadingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsWaitForLoaded() {
+    void controlsApplyAsSet() {
         platform::TForm form(DesignedMetrics());
         auto* label = form.CreateControl<platform::TLabel>(QStringLiteral("Label1"));
         label->SetFont(Font(-30));
         label->SetCaption(QStringLiteral("Wait"));
         label->SetHint(QStringLiteral("Hint"));
         label->SetShowHint(true);
-        QVERIFY(form.Loading());
-        QVERIFY(label->font().pixelSize() != 30);
-        QVERIFY(label->toolTip().isEmpty());
-
-        form.Loaded();
-        QVERIFY(!form.Loading());
         QCOMPARE(label->font().pixelSize(), 30);
         QVERIFY(!label->toolTip().isEmpty());
         QCOMPARE(label->height(), QFontMetrics(label->font()).height());
+        form.Loaded();
+        QCOMPARE(label->font().pixelSize(), 30);
     }
 
-    // A control created after Loaded() does not set the form loading again,
-    // which would leave every later font and hint waiting for good.
-    void aControlCreatedAfterLoadedLeavesTheFormLoaded() {
+    // A control created after Loaded() applies its font and hint as they are set.
+    void aControlCreatedAfterLoaded() {
         platform::TForm form(DesignedMetrics());
         auto* first = form.CreateControl<platform::TLabel>(QStringLiteral("Label1"));
         form.Loaded();
         auto* later = form.CreateControl<platform::TButton>(QStringLiteral("Button1"));
-        QVERIFY(!form.Loading());
 
         later->SetFont(Font(-25));
         later->SetHint(QStringLiteral("Later"));

@@ -32,7 +32,7 @@ int Scaled(int value, int textHeight) { return static_cast<int>(std::lround(valu
 platform::ScreenMetrics Metrics(int dpi, int textHeight, int* measuredPixelSize = nullptr) {
     platform::ScreenMetrics metrics;
     metrics.LogicalDpi = dpi;
-    metrics.TextHeight = [=](const QFont& font) {
+    metrics.TextHeightOf = [=](const QFont& font) {
         if (measuredPixelSize != nullptr) *measuredPixelSize = font.pixelSize();
         return textHeight;
     };

@@ -5,7 +5,7 @@
 platform::ScreenMetrics DesignedMetrics() {
     platform::ScreenMetrics metrics;
     metrics.LogicalDpi = 96;
-    metrics.TextHeight = [](const QFont&) { return 13; };
+    metrics.TextHeightOf = [](const QFont&) { return 13; };
     return metrics;
 }
 

@@ -138,7 +138,6 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QCOMPARE(form_->Font().Height, -11);
-        QVERIFY(!form_->ShowHint());
         // The fields in their declared order, each holding its control.
         const QList<platform::TControl*> fields = {form_->Edit1,  form_->Label1,  form_->Button1, form_->Label2,
                                                    form_->Edit2,  form_->Button2, form_->Button3, form_->Label3,

@@ -51,5 +51,5 @@ int ShowErrorBoxAndPressOk(platform::TApplication& application) {
 
 int main(int argc, char** argv) {
     platform::TApplication application(argc, argv);
-    return platform::EndProgram(ShowErrorBoxAndPressOk(application));
+    return platform::ExitBeforeWaylandTeardown(ShowErrorBoxAndPressOk(application));
 }

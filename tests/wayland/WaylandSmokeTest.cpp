@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     app.setAttribute(Qt::AA_Use96Dpi, true);
     WaylandSmokeTest test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return platform::EndProgram(QTest::qExec(&test, argc, argv));
+    return platform::ExitBeforeWaylandTeardown(QTest::qExec(&test, argc, argv));
 }
 
 #include "WaylandSmokeTest.moc"
