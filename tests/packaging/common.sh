@@ -1,7 +1,8 @@
 # What the packaging tests share: the shared shell library
 # (tests/support/shell/core.sh: reporting, clean-up with on_exit), a private
-# temporary folder, $tmp, gone on exit, and the files an installation must
-# hold (installed_files.txt, paths below the prefix, sorted).
+# temporary folder, $tmp, gone on exit, the files the package must hold
+# (installed_files.txt, paths below /usr, sorted), and the packages that
+# packaging.package made for the tests of a build.
 
 packaging_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$packaging_dir/../support/shell/core.sh"
@@ -10,13 +11,17 @@ make_tmp packaging || { log "cannot make a temporary folder"; exit 1; }
 clean_up_on_exit
 
 expected_files() { sort "$packaging_dir/installed_files.txt"; }
+# What `cmake --install` puts there: the package's files but for what
+# debhelper adds (the copyright file and the changelog, in share/doc/) and
+# compresses (the manual page).
+expected_install_files() { expected_files | grep -v '^share/doc/' | sed 's|^\(share/man/.*\)\.gz$|\1|'; }
 
-# expect_files ROOT: the regular files below ROOT are exactly the expected ones.
+# expect_files ROOT: the regular files below ROOT are exactly those of expected_install_files.
 expect_files() {
   local seen
   seen=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort)
-  [ "$seen" = "$(expected_files)" ] \
-    || fail "the installation under $1 differs from installed_files.txt: $(diff <(expected_files) <(echo "$seen") | grep '^[<>]' | paste -sd' ')"
+  [ "$seen" = "$(expected_install_files)" ] \
+    || fail "the installation under $1 differs from installed_files.txt: $(diff <(expected_install_files) <(echo "$seen") | grep '^[<>]' | paste -sd' ')"
 }
 
 # png_size FILE: "WIDTHxHEIGHT" from the PNG header, or nothing when FILE is no PNG.
@@ -38,14 +43,44 @@ run_smoke() {
   fail "the smoke test failed against $1"
 }
 
-# build_package BUILD_DIR: the Debian package of BUILD_DIR, made by CPack in a
-# folder of its own (build/package stays as ./dev package left it); sets $deb.
-# Under a umask of 077, so that a mode taken from the umask shows.
-build_package() {
-  (cd "$1" && umask 077 && cpack -G DEB -B "$tmp/out") >"$tmp/cpack.log" 2>&1 \
-    || fail "cpack failed: $(tail -5 "$tmp/cpack.log")"
-  local debs=("$tmp"/out/eqsolver_*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb, cpack made: ${debs[*]}"
-  deb=${debs[0]}
-  log "built $(basename "$deb")"
+# not_in_package_build: skips inside the package's own build, whose
+# dh_auto_test runs this suite with EQSOLVER_PACKAGE_BUILD set
+# (debian/rules): the package does not exist yet there, and making it would
+# start the same build within itself.
+not_in_package_build() {
+  [ -z "${EQSOLVER_PACKAGE_BUILD:-}" ] \
+    || skip "inside the package's own build (dpkg-buildpackage) the package is not made yet; its tests run on it afterwards"
+}
+
+# release_only KIND: skips unless KIND (tests/packaging/CMakeLists.txt's
+# package_kind) is release: a sanitizer build leaves the package to the
+# release build's run, which makes and checks the same package.
+release_only() {
+  [ "${1:-release}" = release ] \
+    || skip "a sanitizer build's run leaves the package to the release build's: ./dev package makes the same one"
+}
+
+# The folder where packaging.package leaves the source and binary packages
+# of the tree whose build is BUILD_DIR, with the tree it built them in.
+package_dir() { echo "$1/package-test"; }
+
+# find_package BUILD_DIR: the packages packaging.package made; sets $pkg_dir,
+# $deb (eqsolver's binary package), $dsc, $changes, and $pkg_tree, the copy
+# of the source tree that dpkg-buildpackage built them in, its build tree
+# (obj-*) still there.
+find_package() {
+  pkg_dir=$(package_dir "$1")
+  local name version arch
+  [ -d "$pkg_dir" ] || fail "no packages in $pkg_dir: packaging.package makes them (ctest runs it first)"
+  pkg_tree=$pkg_dir/eqsolver
+  name=$(dpkg-parsechangelog -l "$pkg_tree/debian/changelog" -S Source) || fail "no debian/changelog in $pkg_tree"
+  version=$(dpkg-parsechangelog -l "$pkg_tree/debian/changelog" -S Version)
+  arch=$(dpkg --print-architecture)
+  deb=$pkg_dir/${name}_${version}_$arch.deb
+  dsc=$pkg_dir/${name}_$version.dsc
+  changes=$pkg_dir/${name}_${version}_$arch.changes
+  local file
+  for file in "$deb" "$dsc" "$changes"; do
+    [ -f "$file" ] || fail "packaging.package left no $(basename "$file") in $pkg_dir"
+  done
 }

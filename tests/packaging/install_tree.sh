@@ -39,4 +39,4 @@ for size in 32 48 64 128 256; do
 done
 cmp -s "$prefix/share/icons/hicolor/32x32/apps/$APP_ID.png" "$source_dir/ui/resources/mainicon.png" \
   || fail "the 32-pixel icon is not the window's MAINICON"
-log "passed: $(expected_files | wc -l) files under $prefix"
+log "passed: $(expected_install_files | wc -l) files under $prefix"

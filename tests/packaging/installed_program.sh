@@ -21,12 +21,13 @@ strace -f -qq -o /dev/null true 2>/dev/null || skip "strace cannot trace process
 # fails the program; leaks are the sanitizer runs' business, not this test's.
 # Nor are the system libraries' own reports: without their suppressions,
 # which AddressSanitizer would read from the source tree, the strict string
-# checks that they need suppressed go too.
+# checks that they need suppressed go too. A home of its own, as a user
+# has: the package's build runs this with HOME inside the source tree.
 trace=$tmp/files.trace
-mkdir "$tmp/traced"
+mkdir "$tmp/traced" "$tmp/home"
 cat >"$tmp/traced/eqsolver" <<WRAPPER
 #!/bin/sh
-ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0:strict_string_checks=0:suppressions=" exec strace -f -qq -e trace=%file -o '$trace' '$prefix/bin/eqsolver' "\$@"
+HOME='$tmp/home' ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0:strict_string_checks=0:suppressions=" exec strace -f -qq -e trace=%file -o '$trace' '$prefix/bin/eqsolver' "\$@"
 WRAPPER
 chmod +x "$tmp/traced/eqsolver"
 run_smoke "$prefix/bin" "$tmp/traced/eqsolver"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package as Debian's own tools judge it: lintian, pedantic and
-# with informational tags, reports nothing, and hardening-check finds every
-# protection in the packaged program. Then what those tools cannot know:
-# the changelog's release is the project's version, the description is the
-# metainfo's, the copyright file carries LICENSE's text, the compressed files
-# are reproducible, and the manual page renders without a warning and
-# documents every option --help lists.
+# The source and binary packages as Debian's own tools judge them: lintian
+# on the .changes, pedantic and with informational and experimental tags,
+# reports nothing but what debian/source/lintian-overrides explains, and
+# hardening-check finds every protection in the packaged program. Then what
+# those tools cannot know: the changelog's release is the project's version,
+# the description is the metainfo's, the copyright file carries LICENSE's
+# text, the compressed files are reproducible, and the manual page renders
+# without a warning and documents every option --help lists.
 #
 # Usage: lint.sh <build dir> <source dir> <version> [release|sanitized]
 set -uo pipefail
@@ -13,14 +14,17 @@ source "$(dirname "$0")/common.sh"
 build=$(cd "${1:?build dir}" && pwd)
 source_dir=$(cd "${2:?source dir}" && pwd)
 version=${3:?version}
-[ "${4:-release}" = release ] \
-  || skip "a sanitizer build's package is no release package: it is built without _FORTIFY_SOURCE"
+not_in_package_build
+release_only "${4:-}"
 
-for tool in cpack dpkg-deb dpkg-parsechangelog lintian hardening-check man readelf; do
+for tool in dpkg-deb dpkg-parsechangelog lintian hardening-check man readelf; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
 done
 
-build_package "$build"
+find_package "$build"
+# The package's own build tree: its program before stripping, its compile commands.
+pkg_build=$(echo "$pkg_tree"/obj-*)
+[ -f "$pkg_build/bin/eqsolver" ] || fail "no program in the package's build tree $pkg_tree/obj-*"
 dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb -x failed"
 root=$tmp/root
 program=$root/usr/bin/eqsolver
@@ -28,24 +32,24 @@ doc=$root/usr/share/doc/eqsolver
 manual=$root/usr/share/man/man1/eqsolver.1.gz
 
 # --- lintian ---
-# Informational tags lintian may still report, each with the reason it is
-# acceptable here; errors and warnings never are. None is left today.
-declare -A explained=()
-lintian -I --pedantic "$deb" >"$tmp/lintian.log" 2>"$tmp/lintian.err"
+# On the .changes: the source package and every binary package of it. A tag
+# that is acceptable here is overridden in debian/ with the reason (lintian
+# then reports it no more); none is reported.
+lintian -I -E --pedantic "$changes" >"$tmp/lintian.log" 2>"$tmp/lintian.err"
 lintian_rc=$?
 # Root is warned against, and that is all lintian may say besides its tags.
 problems=$(grep -v -x 'running with root privileges is not recommended!' "$tmp/lintian.err")
 [ -z "$problems" ] || fail "lintian did not run cleanly (exit code $lintian_rc): $problems"
-unexplained=()
-while read -r kind _ tag _; do
-  case $kind in
-    E: | W:) unexplained+=("$kind $tag") ;;
-    *) [ -n "${explained[$tag]:-}" ] || unexplained+=("$kind $tag") ;;
-  esac
-done < <(grep -E '^[A-Z]: ' "$tmp/lintian.log")
-[ ${#unexplained[@]} -eq 0 ] || fail "lintian reports: ${unexplained[*]}; in full: $(cat "$tmp/lintian.log")"
+tags=$(grep -E '^[A-Z]: ' "$tmp/lintian.log")
+[ -z "$tags" ] || fail "lintian reports: $(cat "$tmp/lintian.log")"
 [ "$lintian_rc" -eq 0 ] || fail "lintian exited with $lintian_rc: $(cat "$tmp/lintian.log")"
-log "lintian -I --pedantic: nothing to report"
+# Each override says why, on the comment lines above it.
+for overrides in "$pkg_tree"/debian/source/lintian-overrides "$pkg_tree"/debian/*.lintian-overrides; do
+  [ -f "$overrides" ] || continue
+  unexplained=$(awk '/^#/ { said = 1; next } /^[[:space:]]*$/ { said = 0; next } !said { print }' "$overrides")
+  [ -z "$unexplained" ] || fail "overrides in $overrides without a comment saying why: $unexplained"
+done
+log "lintian -I -E --pedantic on $(basename "$changes"): nothing to report"
 
 # --- hardening ---
 # Every check, none skipped: a failed one says "no"; stack clash protection
@@ -65,10 +69,10 @@ bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF "$fortify_unseen")
 checks=("Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"
   "Control flow integrity")
 if grep -qF "$fortify_unseen" "$tmp/hardening.log"; then
-  commands=$build/compile_commands.json
+  commands=$pkg_build/compile_commands.json
   [ -f "$commands" ] || fail "hardening-check sees no fortified call, and $commands is missing to show the definition"
   # CMake writes each entry's command and file on lines of their own, the command first.
-  unfortified=$(awk -v src="$source_dir/" '
+  unfortified=$(awk -v src="$pkg_tree/" '
     /"command":/ { command = $0 }
     /"file":/ && (index($0, src "app/") || index($0, src "ui/") || index($0, src "platform/") || index($0, src "equation/")) {
       units++
@@ -85,7 +89,7 @@ done
 ! readelf -S -W "$program" | grep -q '[[:space:]]\.comment[[:space:]]' || fail "the packaged program keeps its .comment section"
 # The built program's debugging information records each compile unit's
 # options (GCC's DW_AT_producer); a build without it (Release) skips this.
-producers=$(readelf --debug-dump=info "$build/bin/eqsolver" 2>/dev/null | grep 'DW_AT_producer' | sort -u)
+producers=$(readelf --debug-dump=info "$pkg_build/bin/eqsolver" 2>/dev/null | grep 'DW_AT_producer' | sort -u)
 if [ -n "$producers" ]; then
   for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong; do
     lacking=$(grep -v -e "$flag" <<<"$producers" | head -3)
@@ -99,10 +103,10 @@ log "hardening-check: every protection found, no .comment"
 # --- the documents ---
 # The newest changelog entry is this release, and lintian's changelog is the repository's.
 zcat "$doc/changelog.gz" >"$tmp/changelog" || fail "changelog.gz does not unpack"
-cmp -s "$tmp/changelog" "$source_dir/changelog" || fail "changelog.gz is not the repository's changelog"
+cmp -s "$tmp/changelog" "$source_dir/debian/changelog" || fail "changelog.gz is not the repository's debian/changelog"
 [ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$version" ] \
   || fail "the changelog's latest entry is $(dpkg-parsechangelog -l "$tmp/changelog" -S Version), not $version"
-# gzip -9n: no file name and no time stamp in the header, best compression.
+# gzip -9n, as debhelper compresses: no file name and no time stamp in the header, best compression.
 for file in "$doc/changelog.gz" "$manual"; do
   read -r flags mtime xfl < <(od -An -tx1 -j3 -N6 "$file" | awk '{ print $1, $2 $3 $4 $5, $6 }')
   [ "$flags $mtime $xfl" = "00 00000000 02" ] \

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# The Debian package: built by CPack, it holds the installation under /usr,
+# The Debian package, as packaging.package made it with dpkg-buildpackage
+# under a umask of 077: it holds the installation under /usr,
 # declares every library the program links and what it loads at run time,
 # and installs with apt. With CI set (a clean machine, as root) it is really
 # installed, smoke-tested as /usr/bin/eqsolver and removed again; elsewhere
 # it is unpacked into a temporary folder and smoke-tested there, and the
 # system stays as it was.
 #
-# Usage: package.sh <build dir> <version>
+# Usage: package.sh <build dir> <version> [release|sanitized]
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(cd "${1:?build dir}" && pwd)
 version=${2:?version}
+not_in_package_build
+release_only "${3:-}"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps apt-get readelf; do
+for tool in dpkg-deb dpkg-parsechangelog apt-get readelf; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
 done
 
-build_package "$build"
+find_package "$build"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = eqsolver ] || fail "Package is \"$(field Package)\""
@@ -29,7 +32,8 @@ depends=$(field Depends | names)
 declared() { grep -qx "$1" <<<"$depends"; }
 
 # Every library the program links, found by the package that holds it here.
-program=$build/bin/eqsolver
+program=$(echo "$pkg_tree"/obj-*/bin/eqsolver)
+[ -x "$program" ] || fail "no program in the package's build tree $pkg_tree/obj-*"
 owner() {
   local path=$1 found
   for candidate in "$path" "/usr$path" "${path#/usr}"; do
@@ -83,7 +87,7 @@ if [ -n "${CI:-}" ]; then
     as_root apt-get remove -y eqsolver >"$tmp/apt.log" 2>&1 || fail "apt-get remove failed: $(tail -5 "$tmp/apt.log")"
   fi
   on_exit 'installed && as_root apt-get remove -y eqsolver >/dev/null 2>&1'
-  (cd "$tmp/out" && as_root apt-get install -y ./eqsolver_*.deb) >"$tmp/apt.log" 2>&1 \
+  as_root apt-get install -y "$deb" >"$tmp/apt.log" 2>&1 \
     || fail "apt-get install failed: $(tail -5 "$tmp/apt.log")"
   installed || fail "apt-get install left eqsolver not installed"
   [ -x /usr/bin/eqsolver ] || fail "the installed package has no /usr/bin/eqsolver"
@@ -94,7 +98,7 @@ if [ -n "${CI:-}" ]; then
   log "passed: installed with apt, ran as /usr/bin/eqsolver, removed"
 else
   # apt's own answer whether the dependencies resolve, without changing anything.
-  (cd "$tmp/out" && apt-get install -s ./eqsolver_*.deb) >"$tmp/apt.log" 2>&1 \
+  apt-get install -s "$deb" >"$tmp/apt.log" 2>&1 \
     || fail "apt-get would not install the package: $(tail -5 "$tmp/apt.log")"
   grep -q '^Inst eqsolver ' "$tmp/apt.log" || fail "apt-get plans no install of eqsolver: $(tail -5 "$tmp/apt.log")"
   dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb -x failed"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package is reproducible: `./dev package` in two copies of the
-# source tree, at different paths, under umask 022 and 077, in different time
-# zones and locales and a second apart, makes the same bytes. Where they
-# differ, diffoscope (package diffoscope-minimal) shows where, when it is
-# installed; its whole report stays in the report folder.
+# The Debian packages are reproducible: `./dev package` (dpkg-buildpackage)
+# in two copies of the source tree, at different paths, under umask 022 and
+# 077, in different time zones and locales and a second apart, makes the
+# same bytes in every .deb, the program's and its debugging symbols'. Where
+# they differ, diffoscope (package diffoscope-minimal) shows where, when it
+# is installed; its whole report stays in the report folder. Both builds
+# leave the test suite out (nocheck): it runs in ctest already, and neither
+# build's bytes depend on it.
 #
 # A git checkout is cloned, as CI clones the repository, and the changes not
 # yet committed are carried into both clones, so that the packages are those
@@ -14,8 +17,8 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 source_dir=$(cd "${1:?source dir}" && pwd -P)
 report_dir=$(cd "${2:?report dir}" && pwd)
-[ "${3:-release}" = release ] \
-  || skip "a sanitizer build's run leaves this to the release build's: ./dev package builds the same two packages"
+not_in_package_build
+release_only "${3:-}"
 
 for tool in cmp tar dpkg-deb; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
@@ -54,15 +57,16 @@ copy_source() {
 }
 
 # package_in DIR UMASK TZ LOCALE: ./dev package there, as a user would run it
-# (SOURCE_DATE_EPOCH is ./dev's to choose); sets $deb.
+# (SOURCE_DATE_EPOCH is dpkg-buildpackage's to choose, from the changelog);
+# sets $debs, the .deb files it made.
 package_in() {
   local log=$1.log started=$SECONDS
-  (cd "$1" && umask "$2" && env -u SOURCE_DATE_EPOCH TZ="$3" LC_ALL="$4" ./dev package) >"$log" 2>&1 \
+  (cd "$1" && umask "$2" && env -u SOURCE_DATE_EPOCH TZ="$3" LC_ALL="$4" \
+    DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" DEB_BUILD_PROFILES=nocheck ./dev package) >"$log" 2>&1 \
     || fail "./dev package failed in $1 (umask $2, TZ=$3, LC_ALL=$4): $(tail -15 "$log")"
-  local debs=("$1"/build/package/eqsolver_*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one eqsolver_*.deb in $1/build/package, saw: ${debs[*]}"
-  deb=${debs[0]}
-  log "built $deb under umask $2, TZ=$3, LC_ALL=$4 in $((SECONDS - started)) s ($(grep -o 'SOURCE_DATE_EPOCH=.*' "$log"))"
+  debs=("$1"/build/package/*.deb)
+  [ ${#debs[@]} -ge 1 ] && [ -f "${debs[0]}" ] || fail "no .deb in $1/build/package"
+  log "built $(cd "$1/build/package" && ls ./*.deb | sed 's|^\./||' | paste -sd' ') under umask $2, TZ=$3, LC_ALL=$4 in $((SECONDS - started)) s"
 }
 
 second_locale=C.UTF-8
@@ -76,16 +80,29 @@ log "two copies of $what: $first and $second"
 
 first_second=$(date +%s)
 package_in "$first" 022 UTC0 C.UTF-8
-first_deb=$deb
+first_debs=("${debs[@]}")
 # The second build starts in a later second of the clock than the first, so
 # that a time stamp taken from the clock would differ between them.
 clock_past() { [ "$(date +%s)" -gt "$1" ]; }
 wait_until 5 clock_past "$first_second" || fail "the clock did not move past $first_second"
 package_in "$second" 077 XST-14 "$second_locale"
-second_deb=$deb
+second_debs=("${debs[@]}")
 
-if cmp -s "$first_deb" "$second_deb"; then
-  log "passed: the two packages are the same $(stat -c %s "$first_deb") bytes, sha256 $(sha256sum <"$first_deb" | cut -c1-16)..."
+names() { for f in "$@"; do basename "$f"; done; }
+[ "$(names "${first_debs[@]}")" = "$(names "${second_debs[@]}")" ] \
+  || fail "the two builds made other packages: $(names "${first_debs[@]}" | paste -sd' ') and $(names "${second_debs[@]}" | paste -sd' ')"
+first_deb= second_deb=
+for i in "${!first_debs[@]}"; do
+  if ! cmp -s "${first_debs[i]}" "${second_debs[i]}"; then
+    first_deb=${first_debs[i]} second_deb=${second_debs[i]}
+    break
+  fi
+done
+if [ -z "$first_deb" ]; then
+  for f in "${first_debs[@]}"; do
+    log "the same bytes twice: $(basename "$f"), $(stat -c %s "$f") bytes, sha256 $(sha256sum <"$f" | cut -c1-16)..."
+  done
+  log "passed"
   exit 0
 fi
 report=$report_dir/reproducible.diffoscope.txt
@@ -97,4 +114,4 @@ else
   log "diffoscope is not installed (package diffoscope-minimal; ./dev installs it); cmp says:"
   cmp "$first_deb" "$second_deb" >&2
 fi
-fail "the two packages differ"
+fail "the two builds' $(basename "$first_deb") differ"
