@@ -2,6 +2,7 @@
 
 #include "platform/EditTextValidator.h"
 #include "platform/Form.h"
+#include "platform/FormAccessibility.h"
 #include "platform/KeyboardNavigation.h"
 
 #include <QKeyEvent>
@@ -72,6 +73,7 @@ bool IsEditKeyWithoutCharacter(const QKeyEvent& event) {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    InstallFormAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setFrame(true);
     setValidator(new EditTextValidator(this));
