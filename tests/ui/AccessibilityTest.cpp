@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(ChildrenOf(window).size(), 1);
     }
 
+    // Only a form's own scroll area is left out of the tree: one in another
+    // window, one of no window and a second one on a form keep Qt's, the
+    // widget inside a child of the viewport, a scroll bar's holder a child
+    // of the scroll area.
+    void other_scroll_areas_keep_qts_tree() {
+        QWidget window;
+        auto* inWindow = new QScrollArea(&window);
+        QScrollArea alone;
+        auto* onForm = new QScrollArea(form_.get());
+        for (QScrollArea* area : {inWindow, &alone, onForm}) {
+            area->setWidget(new QWidget);
+            area->widget()->resize(400, 400);
+            area->resize(100, 100);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            QAccessibleInterface* inside = InterfaceOf(area->widget());
+            QVERIFY(inside != nullptr && inside->parent() != nullptr);
+            QCOMPARE(inside->parent()->object(), area->viewport());
+            QWidget* holder = area->verticalScrollBar()->parentWidget();
+            QVERIFY(holder != area);
+            QAccessibleInterface* held = InterfaceOf(holder);
+            QVERIFY(held != nullptr && held->parent() != nullptr);
+            QCOMPARE(held->parent()->object(), area);
+        }
+    }
+
     // What a screen reader reads of an answer entered by Tab: the whole text,
     // all of it selected, the caret at its end.
     void answer_entered_by_tab_is_selected_whole() {

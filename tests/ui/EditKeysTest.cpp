@@ -124,6 +124,9 @@ private slots:
         }) << QList<int>{} << "23";
         QTest::newRow("Latin-1 character is one byte")
             << "" << 0 << Keys([](QWidget* w) { Type(w, u"é"_qs); }) << QList<int>{0xE9} << u"é"_qs;
+        // The first character after the C1 controls (U+0080 to U+009F).
+        QTest::newRow("no-break space is one byte")
+            << "" << 0 << Keys([](QWidget* w) { Type(w, u"\u00A0"_qs); }) << QList<int>{0xA0} << u"\u00A0"_qs;
         QTest::newRow("character beyond one byte is discarded") << "" << 0 << Keys([](QWidget* w) {
             Type(w, u"Ж"_qs);
             Type(w, u"€"_qs);
