@@ -47,7 +47,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override { return qt_.interface_cast(type); }
 
 protected:
-    QAccessibleInterface& Qt() const { return qt_; }
+    QAccessibleInterface& QtOwn() const { return qt_; }
 
 private:
     QAccessibleInterface& qt_;

@@ -38,7 +38,7 @@ public:
 #if QT_VERSION < QT_VERSION_CHECK(6, 13, 0)
         return image_.mapToGlobal(QPoint(0, 0));
 #else
-        return Qt().imageInterface()->imagePosition();
+        return QtOwn().imageInterface()->imagePosition();
 #endif
     }
 
