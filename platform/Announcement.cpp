@@ -10,57 +10,58 @@ namespace {
 
 const QString kAnnouncerName = QStringLiteral("platform_announcer");
 
-// A window's announcements. To assistive technology it is a status bar
-// holding one notification, named by the last announcement.
-class Announcer : public QObject {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt before 6.8 has no announcement of its own (QAccessibleAnnouncementEvent),
+// and its AT-SPI bridge drops QAccessible::Alert. What Orca speaks of an
+// object without the focus is a notification being shown, and it speaks only
+// the text when the notification sits in a status bar. So the window gets a
+// status bar with one notification, both known only to assistive technology
+// (neither is a widget), and each announcement renames the notification and
+// shows it again. Built against Qt 6.8 or later, none of this is: Qt's own
+// announcement speaks the text.
+class Notification : public QObject {
 public:
-    explicit Announcer(QWidget* window);
+    Notification(QWidget& window, QObject* parent);
 
-    QWidget* Window() const { return static_cast<QWidget*>(parent()); }
-    QObject* Notification() const { return notification_; }
-    QString Text() const { return text_; }
+    QWidget& Window() const { return window_; }
+    QObject* Bar() const { return parent(); }
+    const QString& Text() const { return text_; }
 
-    void Add(const QString& text) {
-        if (pending_.isEmpty()) QMetaObject::invokeMethod(this, &Announcer::Speak, Qt::QueuedConnection);
-        pending_.append(text);
-    }
-
-private:
-    void Speak() {
-        text_ = pending_.join(u' ');
-        pending_.clear();
+    void Show(const QString& text) {
+        text_ = text;
         // The new name first, for a reader that keeps the names it has read.
-        QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
-        QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 
-    QObject* notification_;
-    QStringList pending_;
+private:
+    QWidget& window_;
     QString text_;
 };
 
 // The status bar or its notification: a parent, a child, a role and the
-// notification's name; neither has a place on the screen.
-class AnnouncerAccessible : public QAccessibleObject {
+// notification's name; neither is seen, nor has a place on the screen.
+class NotificationAccessible : public QAccessibleObject {
 public:
-    AnnouncerAccessible(QObject* object, const Announcer& announcer, QAccessible::Role role)
-        : QAccessibleObject(object), announcer_(announcer), role_(role) {}
+    NotificationAccessible(QObject* object, const Notification& notification, QAccessible::Role role)
+        : QAccessibleObject(object), notification_(notification), role_(role) {}
 
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(IsBar() ? static_cast<QObject*>(announcer_.Window())
-                                                             : const_cast<Announcer*>(&announcer_));
+        return QAccessible::queryAccessibleInterface(IsBar() ? static_cast<QObject*>(&notification_.Window())
+                                                             : notification_.Bar());
     }
     QAccessibleInterface* child(int index) const override {
-        return IsBar() && index == 0 ? QAccessible::queryAccessibleInterface(announcer_.Notification()) : nullptr;
+        return IsBar() && index == 0 ? QAccessible::queryAccessibleInterface(const_cast<Notification*>(&notification_))
+                                     : nullptr;
     }
     int childCount() const override { return IsBar() ? 1 : 0; }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return IsBar() && child != nullptr && child->object() == announcer_.Notification() ? 0 : -1;
+        return IsBar() && child != nullptr && child->object() == &notification_ ? 0 : -1;
     }
     QString text(QAccessible::Text t) const override {
-        return !IsBar() && t == QAccessible::Name ? announcer_.Text() : QString();
+        return !IsBar() && t == QAccessible::Name ? notification_.Text() : QString();
     }
     QAccessible::Role role() const override { return role_; }
     QAccessible::State state() const override {
@@ -72,15 +73,49 @@ public:
 private:
     bool IsBar() const { return role_ == QAccessible::StatusBar; }
 
-    const Announcer& announcer_;
+    const Notification& notification_;
     QAccessible::Role role_;
 };
 
-Announcer::Announcer(QWidget* window) : QObject(window), notification_(new QObject(this)) {
-    setObjectName(kAnnouncerName);
-    QAccessible::registerAccessibleInterface(new AnnouncerAccessible(this, *this, QAccessible::StatusBar));
-    QAccessible::registerAccessibleInterface(new AnnouncerAccessible(notification_, *this, QAccessible::Notification));
+Notification::Notification(QWidget& window, QObject* parent) : QObject(parent), window_(window) {
+    QAccessible::registerAccessibleInterface(new NotificationAccessible(parent, *this, QAccessible::StatusBar));
+    QAccessible::registerAccessibleInterface(new NotificationAccessible(this, *this, QAccessible::Notification));
 }
+#endif
+
+// A window's announcements: the texts announced while one command runs,
+// spoken together once it has returned.
+class Announcer : public QObject {
+public:
+    explicit Announcer(QWidget* window) : QObject(window) {
+        setObjectName(kAnnouncerName);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        notification_ = new Notification(*window, this);
+#endif
+    }
+
+    void Add(const QString& text) {
+        if (pending_.isEmpty()) QMetaObject::invokeMethod(this, &Announcer::Speak, Qt::QueuedConnection);
+        pending_.append(text);
+    }
+
+private:
+    void Speak() {
+        const QString text = pending_.join(u' ');
+        pending_.clear();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        notification_->Show(text);
+#else
+        QAccessibleAnnouncementEvent announcement(parent(), text);
+        QAccessible::updateAccessibility(&announcement);
+#endif
+    }
+
+    QStringList pending_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    Notification* notification_;
+#endif
+};
 
 Announcer& AnnouncerOf(QWidget& window) {
     auto* announcer = dynamic_cast<Announcer*>(window.findChild<QObject*>(kAnnouncerName, Qt::FindDirectChildrenOnly));

@@ -3,13 +3,9 @@
 // field being typed in. The text is spoken once; the focus stays where it is
 // and the window shows nothing new.
 //
-// Qt 6.4 has no announcement of its own (QAccessibleAnnouncementEvent came
-// with Qt 6.8), and its AT-SPI bridge drops QAccessible::Alert. What Orca
-// speaks of an object without the focus is a notification being shown, and
-// it speaks only the text when the notification sits in a status bar. So the
-// window gets a status bar with one notification, both known only to
-// assistive technology (neither is a widget), and each announcement renames
-// the notification and shows it again.
+// Qt 6.8 and later announce it themselves (QAccessibleAnnouncementEvent);
+// before, the window gets a status bar and a notification that only
+// assistive technology knows of (Announcement.cpp).
 #pragma once
 
 class QString;

@@ -2,9 +2,13 @@
 
 #include "platform/EditTextValidator.h"
 #include "platform/Form.h"
+#include "platform/FormAccessibility.h"
 #include "platform/KeyboardNavigation.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 namespace platform {
@@ -69,9 +73,23 @@ bool IsEditKeyWithoutCharacter(const QKeyEvent& event) {
     }
 }
 
+// Whether the shortcut an entry of QLineEdit's menu names after a tab
+// ("&Undo\tCtrl+Z") is a key the field with a handler refuses: every key but
+// those a classic edit field knew without a character types a character,
+// which is the handler's, or is refused outright.
+bool NamesRefusedShortcut(const QAction& action) {
+    const qsizetype tab = action.text().indexOf(u'\t');
+    if (tab < 0) return false;
+    const QKeySequence shortcut = QKeySequence::fromString(action.text().mid(tab + 1), QKeySequence::NativeText);
+    if (shortcut.count() != 1) return true;
+    const QKeyEvent key(QEvent::KeyPress, shortcut[0].key(), shortcut[0].keyboardModifiers());
+    return !IsEditKeyWithoutCharacter(key);
+}
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    InstallFormAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setFrame(true);
     setValidator(new EditTextValidator(this));
@@ -139,6 +157,19 @@ bool TEdit::event(QEvent* event) {
         if (!IsEditKeyWithoutCharacter(key)) return QWidget::event(event);
     }
     return QLineEdit::event(event);
+}
+
+// Undo Ctrl+Z, Cut Ctrl+X, Copy Ctrl+C, Paste Ctrl+V, Select All Ctrl+A:
+// with a handler the field refuses these keys on purpose, and the menu does
+// not offer them; its entries stay and do what they do.
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (onKeyPress_) {
+        for (QAction* action : menu->actions())
+            if (NamesRefusedShortcut(*action)) action->setText(action->text().section(u'\t', 0, 0));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,8 @@
 // A single-line edit field. Its height follows its font; Enter clicks the
 // form's default button; with OnKeyPress, every typed character passes through
 // the handler before the field sees it, and no other key changes the text but
-// Delete and the classic clipboard keys. The text is one line of whole
+// Delete and the classic clipboard keys, and the context menu names no key
+// the field refuses. The text is one line of whole
 // characters: a text with a line break is taken up to the break, and when
 // MaxLength cuts a paste inside a character, that character is dropped. A
 // text the program sets is shown from its start.
@@ -41,6 +42,9 @@ protected:
     QPalette::ColorRole TextRole() const override { return QPalette::Text; }
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // QLineEdit's menu, but with OnKeyPress without the shortcuts the field
+    // refuses.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Both follow Qt::WA_InputMethodEnabled, which QLineEdit leaves aside:
     // while it is off, input methods are told the field takes none, and a
     // commit sent all the same changes nothing.

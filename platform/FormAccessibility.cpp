@@ -1,6 +1,11 @@
 #include "platform/FormAccessibility.h"
 
+#include "platform/DelegatingAccessible.h"
+#include "platform/Edit.h"
+#include "platform/EditAccessible.h"
 #include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/ImageAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QScrollArea>
@@ -77,8 +82,10 @@ private:
 };
 
 QAccessibleInterface* FormAccessibleFactory(const QString& /*className*/, QObject* object) {
-    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (object == nullptr || !object->isWidgetType() || AskingQtForItsOwn()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (auto* edit = dynamic_cast<TEdit*>(widget)) return NewEditAccessible(*edit);
+    if (auto* image = dynamic_cast<TImage*>(widget)) return NewImageAccessible(*image);
     if (auto* form = dynamic_cast<TForm*>(widget)) return new FormAccessible(form);
     if (TForm* form = PresentingForm(*widget)) return new PresentedAccessible(widget, form);
     return nullptr;

@@ -3,12 +3,13 @@
 // The scroll area and its viewport, which only make the form scroll, are left
 // out. Qt gives a plain top-level widget the role of a client area (a filler,
 // to a screen reader), and every widget between a window and its controls
-// would be one more.
+// would be one more. Its edit fields and pictures appear as Qt's own line
+// edits and labels do, mended where Qt errs (EditAccessible, ImageAccessible).
 #pragma once
 
 namespace platform {
 
-// Makes every form, from now on, appear so. Needs the Qt application to
+// Makes every form and control, from now on, appear so. Needs the Qt application to
 // exist, whose own factory it goes before; a second call changes nothing.
 void InstallFormAccessibility();
 

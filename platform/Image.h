@@ -1,7 +1,7 @@
 // A picture on the form, drawn at its natural size from the control's
 // top-left corner: neither stretched nor centred, cut off by the control's
-// edges. Qt's label shows it and offers it to assistive technology as a
-// graphic with an image interface.
+// edges. Qt's label shows it; assistive technology gets it as a graphic with
+// an image interface (ImageAccessible).
 #pragma once
 
 #include "platform/Control.h"

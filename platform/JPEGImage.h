@@ -1,7 +1,6 @@
 // A picture held as JPEG data, decoded once for painting.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -10,10 +9,9 @@ namespace platform {
 
 class TJPEGImage {
 public:
-    // Throws std::runtime_error naming `path` when it is missing or not a JPEG image.
+    // Throws std::runtime_error naming `path` and Qt's reason when it is
+    // missing or not a JPEG image.
     static std::unique_ptr<TJPEGImage> FromResource(const QString& path);
-    // Throws std::runtime_error when `bytes` are not a JPEG image.
-    void LoadFromBytes(const QByteArray& bytes);
 
     const QImage& Image() const { return image_; }
     int Width() const { return image_.width(); }

@@ -2,7 +2,9 @@
 # What a blind user hears from the screen reader Orca, in one Orca session:
 # the window by its caption and as a window, the X field by its label; the
 # answer after Enter, once, while the focus stays in the X field; the zero
-# notice with the new X; the error box's message.
+# notice with the new X; the error box's message; the X field's text, whole,
+# once the box is closed, and the answer, whole, when Tab reaches it. What a
+# screen reader reads of the X field is the text it shows.
 source "$(dirname "$0")/lib.sh"
 source "$e2e_lib/orca.sh"
 e2e_init "$1"
@@ -47,4 +49,25 @@ expect_said "Floating point division by zero." "the error box of X = 00"
 expect_error_box "Floating point division by zero." "X = 00"
 count=$(times_said_between "$notice_mark" "$box_mark" "$E2E_ZERO_NOTICE $answer_of_1.")
 [ "$count" -eq 1 ] || fail "the notice for X = 0 was spoken $count times, not once"
+# Back in the X field, Orca reads what it holds, to its last character.
+expect_said "00." "the X field once the error box of X = 00 closed"
+
+speech_mark
+press Tab Tab
+expect_said "$answer_of_1 selected." "Tab to the answer field"
+
+# Qt shows a NUL in a field as a space; on the bus the text is the same, not
+# cut at the NUL (which ends a D-Bus string). Pasted with the middle button:
+# Orca takes Insert for its own key.
+primary_is_1_nul_2() { [ "$(xclip -o -selection primary 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 310032 ]; }
+press shift+Tab shift+Tab
+set_x ""
+# Selecting the old text to delete it made the field the selection's owner.
+expect_x_field "" "the X field emptied"
+printf '1\0002' | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+started $!
+wait_until "$E2E_TIMEOUT" primary_is_1_nul_2 || fail "could not select 1, a NUL and 2"
+center_of text ""
+click "$CX" "$CY" 2
+expect_x_field "1 2" "the X field after pasting 1, a NUL and 2"
 log "passed"

@@ -10,10 +10,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -135,6 +137,31 @@ private slots:
         QCOMPARE(ChildrenOf(window).size(), 1);
     }
 
+    // Only a form's own scroll area is left out of the tree: one in another
+    // window, one of no window and a second one on a form keep Qt's, the
+    // widget inside a child of the viewport, a scroll bar's holder a child
+    // of the scroll area.
+    void other_scroll_areas_keep_qts_tree() {
+        QWidget window;
+        auto* inWindow = new QScrollArea(&window);
+        QScrollArea alone;
+        auto* onForm = new QScrollArea(form_.get());
+        for (QScrollArea* area : {inWindow, &alone, onForm}) {
+            area->setWidget(new QWidget);
+            area->widget()->resize(400, 400);
+            area->resize(100, 100);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            QAccessibleInterface* inside = InterfaceOf(area->widget());
+            QVERIFY(inside != nullptr && inside->parent() != nullptr);
+            QCOMPARE(inside->parent()->object(), area->viewport());
+            QWidget* holder = area->verticalScrollBar()->parentWidget();
+            QVERIFY(holder != area);
+            QAccessibleInterface* held = InterfaceOf(holder);
+            QVERIFY(held != nullptr && held->parent() != nullptr);
+            QCOMPARE(held->parent()->object(), area);
+        }
+    }
+
     // What a screen reader reads of an answer entered by Tab: the whole text,
     // all of it selected, the caret at its end.
     void answer_entered_by_tab_is_selected_whole() {
@@ -155,6 +182,62 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(QPair(start, end), QPair(0, int(answer.size())));
         QCOMPARE(text->cursorPosition(), answer.size());
+    }
+
+    // Orca takes the end of the last run of text attributes for the end of
+    // the text. The fields have no attributes of their own: one run covers
+    // the text, whichever offset is asked, the caret's (-2) and the end's
+    // included; past the end there is none.
+    void one_attribute_run_covers_a_fields_text_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("X, 00") << "Edit1"
+                               << "00";
+        QTest::newRow("X, -1234") << "Edit1"
+                                  << "-1234";
+        QTest::newRow("X, empty") << "Edit1"
+                                  << "";
+        QTest::newRow("answer") << "Edit2" << u"0,524557531710824"_qs;
+    }
+    void one_attribute_run_covers_a_fields_text() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = form_->findChild<platform::TEdit*>(field);
+        edit->SetText(text);
+        QAccessibleTextInterface* accessible = InterfaceOf(edit)->textInterface();
+        QVERIFY(accessible != nullptr);
+        const auto length = static_cast<int>(text.size());
+        const auto runAt = [accessible](int offset) {
+            int start = -3;
+            int end = -3;
+            const QString attributes = accessible->attributes(offset, &start, &end);
+            return std::tuple(attributes, start, end);
+        };
+        for (int offset = 0; offset <= length; ++offset) QCOMPARE(runAt(offset), std::tuple(QString(), 0, length));
+        edit->end(false);
+        QCOMPARE(runAt(-2), std::tuple(QString(), 0, length));
+        QCOMPARE(runAt(length + 1), std::tuple(QString(), -1, -1));
+    }
+
+    // What a screen reader gets of a field is what the field shows, where
+    // Qt's own interface gives the text held: the field draws a control
+    // character as a space, and a NUL ends a text on its way over D-Bus.
+    void a_fields_text_is_the_text_shown() {
+        const QString held = QString(u'1') + QChar(u'\0') + u'2' + QChar(u'\x1b');
+        QGuiApplication::clipboard()->setText(held);
+        QTest::keyClick(form_->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(form_->Edit1->text(), held);
+        const QString shown = form_->Edit1->displayText();
+        QCOMPARE(shown, QStringLiteral("1 2 "));
+        QAccessibleInterface* accessible = InterfaceOf(form_->Edit1);
+        QCOMPARE(accessible->text(QAccessible::Value), shown);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QCOMPARE(text->characterCount(), shown.size());
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), shown);
     }
 
     // A screen reader offers the picture as an image of the drawn size.

@@ -11,6 +11,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,19 +216,32 @@ private slots:
     // A separator that is no single ASCII byte is read as ".", as for a
     // locale that gives none, never as a part of a character: ps_AF's is
     // U+066B, ARABIC DECIMAL SEPARATOR, two bytes in UTF-8 and the one byte
-    // 0xAE in the Iranian ISIRI 3342 character set. The C library's own
-    // reading of each locale, compiled here, is the reference.
+    // 0xAE in the Iranian ISIRI 3342 character set; a locale of this test's
+    // own has the euro sign, the first byte above ASCII (0x80) in CP1252. The
+    // C library's own reading of each locale, compiled here, is the reference.
     void decimalSeparatorBeyondAscii_data() {
+        QTest::addColumn<QString>("source");  // a locale's name, or its numbers' definition
         QTest::addColumn<QString>("charmap");
         QTest::addColumn<QByteArray>("cSeparator");
-        QTest::newRow("two bytes (UTF-8)") << "UTF-8" << QByteArray("\xd9\xab");
-        QTest::newRow("one byte above ASCII (ISIRI-3342)") << "ISIRI-3342" << QByteArray("\xae");
+        QTest::newRow("two bytes (UTF-8)") << "ps_AF"
+                                           << "UTF-8" << QByteArray("\xd9\xab");
+        QTest::newRow("one byte above ASCII (ISIRI-3342)") << "ps_AF"
+                                                           << "ISIRI-3342" << QByteArray("\xae");
+        QTest::newRow("the first byte above ASCII (CP1252)")
+            << EnUsWithDecimalPoint("<U20AC>") << "CP1252" << QByteArray("\x80");
     }
     void decimalSeparatorBeyondAscii() {
+        QFETCH(QString, source);
         QFETCH(QString, charmap);
         QFETCH(QByteArray, cSeparator);
-        const QString name = "ps_AF." + charmap;
-        const CompiledLocale compiled("ps_AF", charmap, name);
+        const QTemporaryDir definitions;
+        if (source.contains(u'\n')) {
+            QFile definition(definitions.filePath("numbers"));
+            QVERIFY(definition.open(QIODevice::WriteOnly) && definition.write(source.toUtf8()) > 0);
+            source = definition.fileName();
+        }
+        const QString name = "xx_XX." + charmap;
+        const CompiledLocale compiled(source, charmap, name);
         if (!compiled.Problem().isEmpty()) QSKIP(qPrintable(compiled.Problem()));
         const LocaleEnvironment environment(name.toStdString(), std::nullopt, std::nullopt);
         locale_t locale = newlocale(LC_NUMERIC_MASK, "", locale_t{});
@@ -259,6 +273,17 @@ private slots:
     }
 
 private:
+    // A locale's definition: en_US's, but for the decimal point.
+    static QString EnUsWithDecimalPoint(const char* point) {
+        QString definition;
+        for (const char* category : {"LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME", "LC_MESSAGES", "LC_PAPER",
+                                     "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            definition += QString("%1\ncopy \"en_US\"\nEND %1\n").arg(category);
+        return definition +
+               QString("LC_NUMERIC\ndecimal_point \"%1\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n")
+                   .arg(point);
+    }
+
     std::unique_ptr<platform::TApplication> application_;
 };
 

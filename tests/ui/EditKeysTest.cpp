@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -122,6 +124,9 @@ private slots:
         }) << QList<int>{} << "23";
         QTest::newRow("Latin-1 character is one byte")
             << "" << 0 << Keys([](QWidget* w) { Type(w, u"é"_qs); }) << QList<int>{0xE9} << u"é"_qs;
+        // The first character after the C1 controls (U+0080 to U+009F).
+        QTest::newRow("no-break space is one byte")
+            << "" << 0 << Keys([](QWidget* w) { Type(w, u"\u00A0"_qs); }) << QList<int>{0xA0} << u"\u00A0"_qs;
         QTest::newRow("character beyond one byte is discarded") << "" << 0 << Keys([](QWidget* w) {
             Type(w, u"Ж"_qs);
             Type(w, u"€"_qs);
@@ -264,6 +269,34 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     }
 
+    // Qt's context menu names a shortcut beside Undo, Redo, Cut, Copy, Paste
+    // and Select All, each a key the field with a handler refuses: the menu
+    // shows the same entries without them, and they do what they did.
+    // Without a handler the field keeps Qt's menu as it is.
+    void contextMenuNamesNoRefusedKey() {
+        edit_->SetText("12");
+        edit_->selectAll();
+        const std::unique_ptr<QMenu> qt(edit_->createStandardContextMenu());
+        const QStringList qtEntries = Entries(*qt);
+        QVERIFY2(qtEntries.filter(QStringLiteral("\t")).size() >= 5, qPrintable(qtEntries.join(u'|')));
+
+        QMenu* shown = OpenContextMenu();
+        QVERIFY(shown != nullptr);
+        QStringList withoutKeys;
+        for (const QString& entry : qtEntries) withoutKeys.append(entry.section(u'\t', 0, 0));
+        QCOMPARE(Entries(*shown), withoutKeys);
+        QGuiApplication::clipboard()->setText("clip");
+        Entry(*shown, "&Copy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+        shown->close();
+
+        edit_->SetOnKeyPress(nullptr);
+        shown = OpenContextMenu();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(Entries(*shown), qtEntries);
+        shown->close();
+    }
+
     void failingHandlerShowsTheErrorBoxAndDropsTheKey() {
         ErrorBoxWatcher watcher;
         edit_->SetText("1");
@@ -275,6 +308,25 @@ private slots:
     }
 
 private:
+    // The menu the field opens for a context-menu request, as a right click
+    // or the Menu key makes one.
+    QMenu* OpenContextMenu() {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), edit_->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit_, &request);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    static QStringList Entries(const QMenu& menu) {
+        QStringList entries;
+        for (const QAction* action : menu.actions())
+            if (!action->isSeparator()) entries.append(action->text());
+        return entries;
+    }
+    static QAction* Entry(const QMenu& menu, const char* name) {
+        for (QAction* action : menu.actions())
+            if (action->text().section(u'\t', 0, 0) == QLatin1String(name)) return action;
+        return nullptr;
+    }
+
     std::unique_ptr<platform::TApplication> application_;
     std::unique_ptr<platform::TForm> form_;
     platform::TEdit* edit_ = nullptr;

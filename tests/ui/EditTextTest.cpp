@@ -6,6 +6,7 @@
 // text leaves the caret after its last character kept; a set one, at the
 // start.
 #include "platform/Edit.h"
+#include "platform/EditTextValidator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,6 +94,31 @@ private slots:
         QTest::newRow("set, cut by the maximum length") << Arrival::Set << 3 << "" << 0 << u"12\u2028"_qs << "12" << 0;
     }
     void textEndsAtItsFirstLineBreak() { Check(); }
+
+    // The validator's own contract, for the break no insertion leaves: one
+    // at or after the caret ends the text there, the caret staying put; one
+    // before the caret takes the rest of an insertion with it, as above.
+    void validatorEndsTheTextAtEachBreak_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+        QTest::newRow("a break after the caret") << "12\n3" << 1 << "12" << 1;
+        QTest::newRow("a break at the caret") << "1\n2" << 1 << "1" << 1;
+        QTest::newRow("breaks only, caret at the start") << "\n\r\n" << 0 << "" << 0;
+        QTest::newRow("a break before the caret, one after") << "1\n23\n4" << 3 << "13" << 1;
+        QTest::newRow("a break before the caret at the end") << "12\n" << 3 << "12" << 2;
+    }
+    void validatorEndsTheTextAtEachBreak() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, after);
+        QFETCH(int, caretAfter);
+        const platform::EditTextValidator validator;
+        QCOMPARE(validator.validate(text, caret), QValidator::Acceptable);
+        QCOMPARE(text, after);
+        QCOMPARE(caret, caretAfter);
+    }
 
 private:
     static void AddColumns() {

@@ -25,7 +25,7 @@ struct Expected {
     const char* className;
     int left, top, width, height;
     QString text;
-    int fontHeight;  // 0: no font of its own
+    int fontHeight;  // 0: left at the default font
     bool red;
     QString hint;
     bool showHint;
@@ -196,6 +196,10 @@ private slots:
             const QColor colour =
                 expected.red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
             QCOMPARE(control->palette().color(role), colour);
+        } else {
+            // The default font: 8 points at 96 dots per inch.
+            QCOMPARE(item->Font().Height, -11);
+            QCOMPARE(control->font().pixelSize(), 11);
         }
 
         QCOMPARE(item->Hint(), expected.hint);

@@ -1,7 +1,7 @@
 // What Solve tells a screen reader beyond the focus, with Qt's accessibility
 // bridge running on the AT-SPI bus (run_on_x.sh --a11y): after each Solve
-// one notification shows, named by the answer, or by the zero notice and the
-// answer; the focus stays and no widget appears. The events are caught on
+// one announcement, the answer, or the zero notice and the answer; the focus
+// stays and no widget appears. The events are caught on
 // their way to the bridge, as a screen reader would receive them.
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
@@ -15,22 +15,33 @@
 
 namespace {
 
-// The names of the notifications shown so far, each as it read when shown,
-// and the role of its parent.
+// What was announced so far, each text as a screen reader received it, and
+// the window it came from. Before Qt 6.8 an announcement is a notification
+// shown (platform/Announcement.cpp): then also the notification, its parent's
+// role and the events it sent, in order.
 struct Shown {
     QString name;
+    QAccessibleInterface* window;
+    QAccessibleInterface* notification;
     QAccessible::Role parentRole;
-    QAccessibleInterface* grandparent;
 };
 QList<Shown> shown;
+QList<QAccessible::Event> notificationEvents;
 
 void Catch(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (event->type() != QAccessible::ObjectShow || iface == nullptr || iface->role() != QAccessible::Notification)
-        return;
+    if (iface == nullptr) return;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (iface->role() != QAccessible::Notification) return;
+    notificationEvents.append(event->type());
+    if (event->type() != QAccessible::ObjectShow) return;
     QAccessibleInterface* parent = iface->parent();
-    shown.append({iface->text(QAccessible::Name), parent != nullptr ? parent->role() : QAccessible::NoRole,
-                  parent != nullptr ? parent->parent() : nullptr});
+    shown.append({iface->text(QAccessible::Name), parent != nullptr ? parent->parent() : nullptr, iface,
+                  parent != nullptr ? parent->role() : QAccessible::NoRole});
+#else
+    if (event->type() != QAccessible::Announcement) return;
+    shown.append({static_cast<QAccessibleAnnouncementEvent*>(event)->message(), iface, nullptr, QAccessible::NoRole});
+#endif
 }
 
 QStringList Names() {
@@ -57,6 +68,7 @@ private slots:
         watcher_ = std::make_unique<ErrorBoxWatcher>();
         widgets_ = form_->findChildren<QWidget*>();
         shown.clear();
+        notificationEvents.clear();
     }
     void cleanup() {
         // No widget was added to speak: nothing new for the eye.
@@ -75,14 +87,44 @@ private slots:
         QTRY_COMPARE(Names(), QStringList{form_->Edit2->text()});
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Names().size(), 1);
+        QCOMPARE(shown[0].window, QAccessible::queryAccessibleInterface(form_.get()));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(shown[0].parentRole, QAccessible::StatusBar);
-        QCOMPARE(shown[0].grandparent, QAccessible::queryAccessibleInterface(form_.get()));
+#endif
         QCOMPARE(QApplication::focusWidget(), form_->Edit1);
 
         // The same answer again is spoken again: each Solve writes it anew.
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QTRY_COMPARE(Names().size(), 2);
         QCOMPARE(shown[1].name, form_->Edit2->text());
+    }
+
+    // Before Qt 6.8: the status bar and its notification are there for
+    // assistive technology alone, invisible and so not showing to it; an
+    // announcement names the notification, not the bar, and sends the new
+    // name before it shows the notification, for a reader that keeps the
+    // names it has read.
+    void notification_is_heard_not_seen() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QTest::keyClicks(form_->Edit1, QStringLiteral("1"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QTRY_COMPARE(Names().size(), 1);
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QTRY_COMPARE(Names().size(), 2);
+        using Event = QAccessible::Event;
+        QCOMPARE(notificationEvents, (QList<Event>{QAccessible::NameChanged, QAccessible::ObjectShow,
+                                                   QAccessible::NameChanged, QAccessible::ObjectShow}));
+        QAccessibleInterface* notification = shown[1].notification;
+        QAccessibleInterface* bar = notification->parent();
+        for (QAccessibleInterface* announcer : {notification, bar}) {
+            QVERIFY(announcer->state().invisible);
+            QVERIFY(!announcer->rect().isValid());
+        }
+        QCOMPARE(notification->text(QAccessible::Name), form_->Edit2->text());
+        QCOMPARE(bar->text(QAccessible::Name), QString());
+#else
+        QSKIP("Qt announces the text itself: there is no notification");
+#endif
     }
 
     // The zero rule: the notice and the answer in one notification, in the

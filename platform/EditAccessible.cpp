@@ -1,0 +1,104 @@
+#include "platform/EditAccessible.h"
+
+#include "platform/DelegatingAccessible.h"
+#include "platform/Edit.h"
+
+namespace platform {
+
+// Qt's line edit interface (QAccessibleLineEdit) reports every text-attribute
+// run as empty, at the offset asked; Orca takes the end of the last run for
+// the end of the text and reads a value one character short ("0." for a
+// field holding "00", "… selected" for an answer entered by Tab). Still so
+// in Qt 6.12.0, the newest Qt whose source was read; no report of it was
+// found in Qt's tracker. A Qt past that gets Qt's own interface, and
+// AccessibilityTest's runs case tells whether it has mended the runs.
+#if QT_VERSION < QT_VERSION_CHECK(6, 13, 0)
+namespace {
+
+// Qt's answers, but for two: the text is the one the field shows, and the
+// one run of attributes (the field has none of its own) covers the text.
+class EditAccessible : public DelegatingAccessible, public QAccessibleTextInterface {
+public:
+    EditAccessible(QAccessibleInterface& qt, TEdit& edit)
+        : DelegatingAccessible(qt), qtText_(*qt.textInterface()), edit_(edit) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return DelegatingAccessible::interface_cast(type);
+    }
+
+    // Qt 6.4 gives QLineEdit::text(), whose characters below U+0020 the
+    // field shows as spaces; a NUL ends the text where it crosses D-Bus, so
+    // that a screen reader would read "1" of a field showing "1 2". The
+    // shown text, displayText(), is one character for one, and it is what
+    // Qt's interface reads in Qt 6.12.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value && !edit_.displayText().isEmpty()) return edit_.displayText();
+        return DelegatingAccessible::text(t);
+    }
+    QString text(int startOffset, int endOffset) const override {
+        return startOffset > endOffset ? QString() : edit_.displayText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(edit_.displayText().size()); }
+    // Words, lines and characters found in the shown text (the base class
+    // reads text() and characterCount()); -2 is the caret, as for Qt.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return QAccessibleTextInterface::textBeforeOffset(Offset(offset), boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return QAccessibleTextInterface::textAfterOffset(Offset(offset), boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return QAccessibleTextInterface::textAtOffset(Offset(offset), boundary, startOffset, endOffset);
+    }
+
+    // One run from the first character to the last, whichever offset is
+    // asked: the caret's (-2) or any up to the end of the text, where a
+    // reader asks at a caret past the last character. Outside, none.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const QString qtAttributes = qtText_.attributes(offset, startOffset, endOffset);
+        const int length = characterCount();
+        const bool inText = Offset(offset) >= 0 && Offset(offset) <= length;
+        *startOffset = inText ? 0 : -1;
+        *endOffset = inText ? length : -1;
+        return qtAttributes;
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        qtText_.selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override { return qtText_.selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override { qtText_.addSelection(startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override { qtText_.removeSelection(selectionIndex); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        qtText_.setSelection(selectionIndex, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return qtText_.cursorPosition(); }
+    void setCursorPosition(int position) override { qtText_.setCursorPosition(position); }
+    QRect characterRect(int offset) const override { return qtText_.characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return qtText_.offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override { qtText_.scrollToSubstring(startIndex, endIndex); }
+
+private:
+    int Offset(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    QAccessibleTextInterface& qtText_;
+    TEdit& edit_;
+};
+
+}  // namespace
+
+QAccessibleInterface* NewEditAccessible(TEdit& edit) {
+    QAccessibleInterface* qt = QtOwnAccessible(edit);
+    if (qt == nullptr) return nullptr;
+    if (qt->textInterface() == nullptr) return new DelegatingAccessible(*qt);
+    return new EditAccessible(*qt, edit);
+}
+#else
+QAccessibleInterface* NewEditAccessible(TEdit& /*edit*/) { return nullptr; }
+#endif
+
+}  // namespace platform

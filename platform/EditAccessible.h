@@ -1,0 +1,14 @@
+// How an edit field appears to assistive technology: as Qt's line edit does,
+// but for two answers Qt 6.4 gets wrong (EditAccessible.cpp).
+#pragma once
+
+class QAccessibleInterface;
+
+namespace platform {
+
+class TEdit;
+
+// The interface for `edit`, or none where Qt's own needs no mending.
+QAccessibleInterface* NewEditAccessible(TEdit& edit);
+
+}  // namespace platform
