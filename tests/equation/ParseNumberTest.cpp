@@ -314,7 +314,8 @@ TEST(ParseNumber, LeavesTheFloatingPointEnvironmentAsItWas) {
     std::fegetenv(&saved);
     for (const bool trapping : {false, true}) {
         std::fesetenv(FE_DFL_ENV);
-        if (trapping) feenableexcept(FE_ALL_EXCEPT);
+        // Where the hardware has no traps (most arm64 processors), only the flags count.
+        if (trapping && feenableexcept(FE_ALL_EXCEPT) == -1) continue;
         for (const char* text : {"1E126", "1E4932", "1E4999", "1E-4940", "1E-4960", "12,5", "x"}) {
             const auto before = current();
             try {
