@@ -52,7 +52,11 @@ int Absolute(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rounding) { return mpfr_abs(r
 
 }  // namespace
 
-Number::Number(double value) noexcept : Number() { mpfr_set_d(v_, value, MPFR_RNDN); }
+Number::Number(double value) noexcept : Number() {
+    const mpfr_flags_t flags = mpfr_flags_save();
+    mpfr_set_d(v_, value, MPFR_RNDN);
+    mpfr_flags_restore(flags, MPFR_FLAGS_NAN);  // a NaN, like any double, is taken as it is
+}
 
 Number operator+(const Number& a, const Number& b) { return Apply(mpfr_add, a, b); }
 Number operator-(const Number& a, const Number& b) { return Apply(mpfr_sub, a, b); }
@@ -66,8 +70,14 @@ Number operator/(double a, const Number& b) { return Number(a) / b; }
 Number operator-(const Number& a) { return Apply(Negate, a); }
 
 bool operator==(const Number& a, double b) { return mpfr_equal_p(a.get(), Number(b).get()) != 0; }
-bool operator<(const Number& a, double b) { return mpfr_less_p(a.get(), Number(b).get()) != 0; }
-bool operator>(const Number& a, double b) { return mpfr_greater_p(a.get(), Number(b).get()) != 0; }
+bool operator<(const Number& a, double b) {
+    if (mpfr_nan_p(a.get()) || std::isnan(b)) mpfr_set_nanflag();
+    return mpfr_less_p(a.get(), Number(b).get()) != 0;
+}
+bool operator>(const Number& a, double b) {
+    if (mpfr_nan_p(a.get()) || std::isnan(b)) mpfr_set_nanflag();
+    return mpfr_greater_p(a.get(), Number(b).get()) != 0;
+}
 
 ArithmeticGuard::ArithmeticGuard() noexcept
     : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save()) {
@@ -118,7 +128,13 @@ Number FromExtended(Extended value) {
     return result;
 }
 
-Extended ToExtended(const Number& value) { return mpfr_get_ld(value.get(), MPFR_RNDN); }  // exact
+// Exact. A NaN (MPFR keeps no sign or payload for it) comes back as the
+// positive quiet NaN, which is what the x87 side passes on: a NaN reaches a
+// result only from a NaN operand, never from an operation that raised invalid.
+Extended ToExtended(const Number& value) {
+    if (mpfr_nan_p(value.get())) return std::numeric_limits<Extended>::quiet_NaN();
+    return mpfr_get_ld(value.get(), MPFR_RNDN);
+}
 
 double StoreAsDouble(const Number& value) {
     const double stored = mpfr_get_d(value.get(), MPFR_RNDN);
@@ -128,7 +144,12 @@ double StoreAsDouble(const Number& value) {
 }
 
 Number Sqrt(const Number& value) { return Apply(mpfr_sqrt, value); }
-Number Ln(const Number& value) { return Apply(mpfr_log, value); }
+// The logarithm of a NaN raises invalid operation, as the x87 side's does
+// (it first asks whether its argument is positive).
+Number Ln(const Number& value) {
+    if (mpfr_nan_p(value.get())) mpfr_set_nanflag();
+    return Apply(mpfr_log, value);
+}
 Number Exp(const Number& value) { return Apply(mpfr_exp, value); }
 Number Abs(const Number& value) { return Apply(Absolute, value); }
 

@@ -24,10 +24,10 @@ public:
     explicit Number(double value) noexcept;  // exact
     Number(const Number& other) noexcept {
         Init();
-        mpfr_set(v_, other.v_, MPFR_RNDN);  // the same precision: exact
+        Copy(v_, other.v_);
     }
     Number& operator=(const Number& other) noexcept {
-        mpfr_set(v_, other.v_, MPFR_RNDN);
+        Copy(v_, other.v_);
         return *this;
     }
     mpfr_ptr get() noexcept { return v_; }
@@ -36,6 +36,13 @@ public:
     static constexpr mpfr_prec_t kPrecision = 64;
 
 private:
+    // The same precision: exact. A copy of a NaN raises nothing (mpfr_set
+    // would raise MPFR's NaN flag, which here means invalid operation).
+    static void Copy(mpfr_ptr to, mpfr_srcptr from) noexcept {
+        const mpfr_flags_t flags = mpfr_flags_save();
+        mpfr_set(to, from, MPFR_RNDN);
+        mpfr_flags_restore(flags, MPFR_FLAGS_NAN);
+    }
     void Init() noexcept {
         mpfr_custom_init(limbs_, kPrecision);
         mpfr_custom_init_set(v_, MPFR_ZERO_KIND, 0, kPrecision, limbs_);
@@ -57,7 +64,8 @@ Number operator/(double a, const Number& b);
 Number operator-(const Number& a);
 inline Number& operator*=(Number& a, const Number& b) { return a = a * b; }
 
-// Comparisons as IEEE 754 has them: a NaN is unordered, equal to nothing.
+// Comparisons as IEEE 754 has them, and as the x87 side compiles them: a NaN
+// is unordered, equal to nothing; < and > with a NaN raise invalid operation.
 bool operator==(const Number& a, double b);
 bool operator<(const Number& a, double b);
 bool operator>(const Number& a, double b);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <typeinfo>
@@ -109,6 +110,33 @@ int main() {
                              "2E308",
                              "-1"})
         Text(text, ',');
+
+    // The public functions over special operands, which no text reaches.
+    const long double special[] = {0.0L,
+                                   -0.0L,
+                                   1.0L,
+                                   -1.0L,
+                                   2.0L,
+                                   -2.0L,
+                                   0.5L,
+                                   3.5L,
+                                   0x1p-16445L,
+                                   0xf.fffffffffffffffp+16380L,
+                                   INFINITY,
+                                   -INFINITY,
+                                   std::numeric_limits<long double>::quiet_NaN()};
+    for (const long double base : special) {
+        std::printf("%s\t%s\n", Exactly(base).c_str(), equation::FormatNumber(base, ',').c_str());
+        for (const long double exponent : special) {
+            std::string result;
+            try {
+                result = Exactly(equation::RaiseToPower(base, exponent));
+            } catch (const equation::Exception& e) {
+                result = Failure(e);
+            }
+            std::printf("%s ^ %s\t%s\n", Exactly(base).c_str(), Exactly(exponent).c_str(), result.c_str());
+        }
+    }
 
     // Doubles across the whole range, by their bits: z in every binade, and
     // the failures of the tiny ones.
