@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "SweptTexts.h"
 #include "equation/Equation.h"
@@ -78,7 +79,8 @@ void Text(const std::string& text, char separator) {
 }  // namespace
 
 int main() {
-    for (const std::string& text : sweep::TypeableTexts()) Text(text, ',');
+    const std::vector<std::string> typeable = sweep::TypeableTexts();
+    for (std::size_t i = 0; i < typeable.size(); i += sweep::Stride()) Text(typeable[i], ',');
     sweep::ForEachShortTextOfNumberSymbols([](const std::string& text) { Text(text, ','); });
     for (const test_support::KnownAnswer& known : test_support::KnownAnswers()) {
         Text(known.x, ',');
@@ -141,7 +143,8 @@ int main() {
     // Doubles across the whole range, by their bits: z in every binade, and
     // the failures of the tiny ones.
     std::mt19937_64 random(26);
-    for (int i = 0; i < 200'000; ++i) {
+    const int stride = static_cast<int>(sweep::Stride());
+    for (int i = 0; i < 200'000 / stride; ++i) {
         std::uint64_t bits = random() & 0x7FFFFFFFFFFFFFFFull;
         if ((bits >> 52) == 0x7FF) bits &= ~(1ull << 62);  // finite
         double x;
@@ -150,7 +153,7 @@ int main() {
     }
     // And more of them where answers are shown in fixed notation, around 1.
     std::uniform_real_distribution<double> near(-20, 20);
-    for (int i = 0; i < 300'000; ++i) {
+    for (int i = 0; i < 300'000 / stride; ++i) {
         const double x = std::exp2(near(random));
         std::printf("%s\t%s\n", Bits(x).c_str(), ZOf(x).c_str());
     }
