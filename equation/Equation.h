@@ -4,10 +4,22 @@
 
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace equation {
+
+// A value of the extended format the equation is computed in: a 64-bit
+// significand, a 15-bit exponent, denormals down to 2^-16445. It is long
+// double, which on x86-64 and i386 is that very format (the x87's) and on
+// arm64, riscv64, s390x and mips64el is IEEE binary128, which holds every
+// value of it exactly. The functions below give only values of the format;
+// a binary128 argument that is not one is first rounded to the nearest.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits >= 64 && std::numeric_limits<Extended>::max_exponent >= 16384 &&
+                  std::numeric_limits<Extended>::min_exponent - std::numeric_limits<Extended>::digits <= -16445,
+              "long double must hold every value of the 80-bit extended format");
 
 // Common base of every failure the logic raises, carrying the message the
 // user sees in the error box.
@@ -57,19 +69,19 @@ public:
 // Text to number in extended precision: optional spaces, sign, digits,
 // `separator` and digits, an exponent, optional spaces. Throws EConvertError.
 // Independent of the process's C locale.
-long double ParseNumber(std::string_view text, char separator);
+Extended ParseNumber(std::string_view text, char separator);
 
 // Number to text in general format with 15 significant digits, using
 // `separator` as the decimal separator; "NAN", "INF", "-INF" for non-finite
 // values. Independent of the process's C locale.
-std::string FormatNumber(long double value, char separator);
+std::string FormatNumber(Extended value, char separator);
 
 // base raised to exponent, in extended precision: 1 for exponent 0, 0 for
 // base 0 and a positive exponent, repeated squaring for an integral exponent
 // up to 2147483647 in magnitude, else e^(exponent * ln base). Throws EInvalidOp
 // (a negative base with another exponent), EZeroDivide (0 to a negative power)
 // or EOverflow (a result beyond extended range).
-long double RaiseToPower(long double base, long double exponent);
+Extended RaiseToPower(Extended base, Extended exponent);
 
 // The cube root of 0.5*(x - 0.5)^2 / sqrt((x - x/2)*(x + x/2)*x^3), evaluated
 // in extended precision and stored as double. Throws EZeroDivide (x = 0),

@@ -1,5 +1,6 @@
 // The x87 extended format bit by bit (internal): a 64-bit significand with an
-// explicit integer bit, then 15 exponent bits (bias 16383) and the sign.
+// explicit integer bit, then 15 exponent bits (bias 16383) and the sign. Only
+// where long double is that format.
 // Scaling by a power of two and stepping to a neighbour this way avoids
 // library calls in the hot path.
 #pragma once
@@ -57,6 +58,48 @@ inline bool IsIntegral(long double value) {
     if (exponent < 0) return false;
     if (exponent >= 63) return true;
     return (bits.significand << (exponent + 1)) == 0;  // the bits below the binary point
+}
+
+// A value of the x87 format decided by its bits alone. std::isnan and
+// std::isinf cannot be trusted with the encodings the x87 refuses: built by
+// gcc they compare on the x87, which takes them for NaNs, but built by clang
+// they test the bits in a way that takes them for finite numbers, whose
+// digits std::to_chars then does not write at all. The C library's digit
+// conversions, for their part, read a pseudo-denormal by its fraction bits
+// only. The bits are copied out (memcpy), never read through a union or cast.
+enum class EncodedKind { Zero, Finite, Infinity, NotANumber };
+
+struct Decoded {
+    EncodedKind kind;
+    bool negative;
+    long double magnitude;  // for Finite: the value the x87 reads, made positive
+};
+
+inline Decoded Decode(long double value) {
+    const ExtendedBits bits = BitsOf(value);
+    const bool negative = (bits.signAndExponent & 0x8000) != 0;
+    const int exponent = bits.signAndExponent & 0x7FFF;
+    const bool integerBit = (bits.significand >> 63) != 0;
+    const std::uint64_t fraction = bits.significand & 0x7FFFFFFFFFFFFFFFull;
+    if (exponent == 0x7FFF) {
+        // The integer bit set and no fraction bits: an infinity. Every other
+        // pattern is a NaN or, with the integer bit clear, a pseudo-NaN or
+        // pseudo-infinity, which the x87 refuses as an invalid operand; an
+        // operation on one gives a NaN.
+        return {integerBit && fraction == 0 ? EncodedKind::Infinity : EncodedKind::NotANumber, negative, 0.0L};
+    }
+    if (exponent != 0 && !integerBit) {
+        // An unnormal (a zero significand included): refused like a pseudo-NaN.
+        return {EncodedKind::NotANumber, negative, 0.0L};
+    }
+    if (bits.significand == 0) return {EncodedKind::Zero, negative, 0.0L};  // exponent 0: +0 or -0
+    // A pseudo-denormal (exponent 0, integer bit set) is read by the x87 as
+    // significand * 2^(1 - 16383 - 63), which is exactly the value of the same
+    // significand with the biased exponent 1; encoded that way every digit
+    // conversion reads it right. True denormals and normal numbers keep their
+    // encoding.
+    const int readExponent = exponent == 0 && integerBit ? 1 : exponent;
+    return {EncodedKind::Finite, negative, FromBits({bits.significand, static_cast<std::uint16_t>(readExponent)})};
 }
 
 }  // namespace equation::detail

@@ -1,11 +1,8 @@
-#include <cfloat>
 #include <charconv>
-#include <cstdint>
 #include <string>
 
+#include "equation/Arithmetic.h"
 #include "equation/Equation.h"
-#include "equation/ExtendedBits.h"
-#include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
 namespace equation {
@@ -14,84 +11,11 @@ namespace detail {
 
 namespace {
 
-constexpr int kExpandedDigits = 18;
 constexpr int kShownDigits = 15;
-
-// The value's first 18 significant digits, correctly rounded, and the decimal
-// exponent of the first: value ~ d1.d2...d18 * 10^exponent.
-struct Expansion {
-    char digits[kExpandedDigits];
-    int exponent;
-};
-
-Expansion Expand(long double magnitude) {
-    char buffer[64];
-    std::to_chars_result result;
-    // A value that is a double (every answer is) goes through the much faster
-    // double conversion; both give the same correctly rounded digits.
-    if (magnitude <= DBL_MAX && static_cast<long double>(static_cast<double>(magnitude)) == magnitude) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
-                               std::chars_format::scientific, kExpandedDigits - 1);
-    } else {
-        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                               kExpandedDigits - 1);
-    }
-    // "d.ddddddddddddddddde[+-]xx": read the digits and the exponent without
-    // relying on which character stands between the first two digits.
-    Expansion expansion{};
-    const char* p = buffer;
-    int count = 0;
-    for (; p != result.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9' && count < kExpandedDigits) expansion.digits[count++] = *p;
-    if (p != result.ptr) std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, result.ptr, expansion.exponent);
-    return expansion;
-}
-
-// What an 80-bit pattern is, decided by its bits alone. std::isnan and
-// std::isinf cannot be trusted with the encodings the x87 refuses: built by
-// gcc they compare on the x87, which takes them for NaNs, but built by clang
-// they test the bits in a way that takes them for finite numbers, whose
-// digits std::to_chars then does not write at all. The C library's digit
-// conversions, for their part, read a pseudo-denormal by its fraction bits
-// only. The bits are copied out (memcpy), never read through a union or cast.
-enum class Kind { Zero, Finite, Infinity, NotANumber };
-
-struct Classified {
-    Kind kind;
-    bool negative;
-    long double magnitude;  // for Finite: the value the x87 reads, made positive
-};
-
-Classified Classify(long double value) {
-    const ExtendedBits bits = BitsOf(value);
-    const bool negative = (bits.signAndExponent & 0x8000) != 0;
-    const int exponent = bits.signAndExponent & 0x7FFF;
-    const bool integerBit = (bits.significand >> 63) != 0;
-    const std::uint64_t fraction = bits.significand & 0x7FFFFFFFFFFFFFFFull;
-    if (exponent == 0x7FFF) {
-        // The integer bit set and no fraction bits: an infinity. Every other
-        // pattern is a NaN or, with the integer bit clear, a pseudo-NaN or
-        // pseudo-infinity, which the x87 refuses as an invalid operand; an
-        // operation on one gives a NaN.
-        return {integerBit && fraction == 0 ? Kind::Infinity : Kind::NotANumber, negative, 0.0L};
-    }
-    if (exponent != 0 && !integerBit) {
-        // An unnormal (a zero significand included): refused like a pseudo-NaN.
-        return {Kind::NotANumber, negative, 0.0L};
-    }
-    if (bits.significand == 0) return {Kind::Zero, negative, 0.0L};  // exponent 0: +0 or -0
-    // A pseudo-denormal (exponent 0, integer bit set) is read by the x87 as
-    // significand * 2^(1 - 16383 - 63), which is exactly the value of the same
-    // significand with the biased exponent 1; encoded that way every digit
-    // conversion reads it right. True denormals and normal numbers keep their
-    // encoding.
-    const int readExponent = exponent == 0 && integerBit ? 1 : exponent;
-    return {Kind::Finite, negative, FromBits({bits.significand, static_cast<std::uint16_t>(readExponent)})};
-}
 
 }  // namespace
 
-std::string FormatNumberUnguarded(long double value, char separator) {
+std::string FormatNumberUnguarded(const Number& value, char separator) {
     const Classified classified = Classify(value);
     switch (classified.kind) {
         case Kind::NotANumber:
@@ -104,7 +28,7 @@ std::string FormatNumberUnguarded(long double value, char separator) {
             break;
     }
 
-    Expansion expansion = Expand(classified.magnitude);
+    Expansion expansion = ExpandDigits(classified.magnitude);
 
     // Round the 18 digits to 15, a sixteenth digit of 5 or more rounding up.
     char* const digits = expansion.digits;
@@ -157,9 +81,9 @@ std::string FormatNumberUnguarded(long double value, char separator) {
 
 }  // namespace detail
 
-std::string FormatNumber(long double value, char separator) {
-    detail::FloatingPointGuard guard;
-    return detail::FormatNumberUnguarded(value, separator);
+std::string FormatNumber(Extended value, char separator) {
+    detail::ArithmeticGuard guard;
+    return detail::FormatNumberUnguarded(detail::FromExtended(value), separator);
 }
 
 }  // namespace equation

@@ -1,16 +1,13 @@
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 
-#include "equation/DoubleExtended.h"
+#include "equation/Arithmetic.h"
+#include "equation/CLocale.h"
 #include "equation/Equation.h"
-#include "equation/ExtendedBits.h"
-#include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
 // How a decimal number becomes an extended value that is right twice over:
@@ -24,15 +21,14 @@
 // exact value was on. Two ways avoid it here:
 // - the usual text (at most 19 significant digits and a power of ten up to
 //   10^27 either way, so that digits and power are both exact in extended) is
-//   scaled in extended arithmetic, cheaper than the C library's conversion:
-//   one product or quotient whose error is known exactly, rounded to odd (the
-//   exact value when representable, else its extended neighbour with an odd
-//   significand). A halfway point between doubles is an extended value with
+//   scaled in extended arithmetic, cheaper than reading it in full: one
+//   product or quotient, rounded to odd (the exact value when representable,
+//   else its extended neighbour with an odd significand). A halfway point between doubles is an extended value with
 //   an even significand, so it is never the result unless it is the exact
 //   value, nor lies between the exact value and the result: rounded to double
 //   the result goes where the exact value would.
-// - every other text goes to the C library, which reads decimal numbers
-//   exactly: strtold_l gives the nearest extended value. Only when that value
+// - every other text is read in full, exactly (the C library's strtold_l on
+//   the x87, MPFR elsewhere): the nearest extended value. Only when that value
 //   is halfway between two doubles can the store go wrong, and then strtod_l
 //   tells which double is right. If it is the odd one of the two (the store
 //   would round to the even one), the result moves one unit of extended toward
@@ -125,77 +121,15 @@ bool AsExact(const Written& number, Exact& exact) {
     return true;
 }
 
-// 10^k for k <= 27, all exact in a 64-bit significand.
-constexpr auto kExactPowersOfTen = [] {
-    struct Table {
-        long double value[kMaxExactPower + 1];
-    } table{};
-    long double p = 1.0L;
-    for (int k = 0; k <= kMaxExactPower; ++k, p *= 10.0L) table.value[k] = p;
-    return table;
-}();
-
-// Round to odd: the exact value when representable, else whichever of its two
-// extended neighbours has an odd significand. `nearest` (positive, normal) is
-// the round-to-nearest result and `direction` the sign of (exact - nearest).
-long double RoundToOdd(long double nearest, long double direction) {
-    ExtendedBits bits = BitsOf(nearest);
-    if (direction == 0 || (bits.significand & 1) != 0) return nearest;
-    if (direction > 0) {
-        ++bits.significand;  // even, so no carry
-    } else if (bits.significand == 0x8000000000000000ull) {
-        bits.significand = ~0ull;  // below a power of two: the largest significand, one binade down
-        --bits.signAndExponent;
-    } else {
-        --bits.significand;
-    }
-    return FromBits(bits);
-}
-
-// significand * 10^exponent, rounded to odd.
-long double ScaleExactly(Exact number) {
-    if (number.significand == 0) return 0.0L;
-    const auto significand = static_cast<long double>(number.significand);
-    const long double power = kExactPowersOfTen.value[number.exponent >= 0 ? number.exponent : -number.exponent];
-    if (number.exponent >= 0) {
-        const DoubleExtended product = TwoProduct(significand, power);
-        return RoundToOdd(product.hi, product.lo);
-    }
-    const long double quotient = significand / power;
-    const DoubleExtended back = TwoProduct(quotient, power);
-    const long double remainder = (significand - back.hi) - back.lo;  // exact
-    return RoundToOdd(quotient, remainder);
-}
-
-// The "C" locale, whose decimal point is '.' whatever the process's locale.
-// newlocale gives glibc's built-in one for "C", which cannot fail.
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
-}
-
-// Whether `value` (positive) lies exactly halfway between two neighbouring
-// doubles, normal or subnormal: its significand ends in a one bit at half the
-// double spacing of its binade followed by zeros only.
-bool IsHalfwayBetweenDoubles(long double value) {
-    const ExtendedBits bits = BitsOf(value);
-    const int exponent = (bits.signAndExponent & 0x7FFF) - kExponentBias;
-    if (exponent > 1023 || exponent < -1075) return false;  // beyond double, or below half its least value
-    const int doubleUlp = exponent - 52 > -1074 ? exponent - 52 : -1074;
-    const int halfBit = doubleUlp - 1 - (exponent - 63);  // 10 for normal doubles, up to 63 below them
-    const std::uint64_t low = bits.significand & (~0ull >> (63 - halfBit));
-    return low == 1ull << halfBit;
-}
-
 bool IsOdd(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return (bits & 1) != 0;
 }
 
-// The number (without its sign) as the C library reads it; infinite when it
-// is too large for extended.
-long double ReadByTheCLibrary(const Written& number) {
+// The number (without its sign) read in full; infinite when it is too large
+// for extended.
+Number ReadInFull(const Written& number) {
     // The accepted form's digits with '.' and the exponent as read: nothing
     // the C library reads differently.
     std::string decimal;
@@ -207,36 +141,36 @@ long double ReadByTheCLibrary(const Written& number) {
     char exponent[8];
     decimal.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, number.exponent).ptr);
 
-    // The caller's errno stays: a value out of range is reported otherwise.
-    const int savedErrno = errno;
-    long double value = strtold_l(decimal.c_str(), nullptr, CLocale());
+    Number value = NearestOfDecimal(decimal.c_str());
     if (IsHalfwayBetweenDoubles(value)) {
         // The exact value lies on the side of the correct double (or is this
         // very point, and then the correct double is the even one).
+        const int savedErrno = errno;
         const double correct = strtod_l(decimal.c_str(), nullptr, CLocale());
-        if (IsOdd(correct)) value = RoundToOdd(value, static_cast<long double>(correct) - value);
+        errno = savedErrno;
+        if (IsOdd(correct)) value = RoundToOdd(value, correct > value ? 1 : correct < value ? -1 : 0);
     }
-    errno = savedErrno;
     return value;
 }
 
 }  // namespace
 
-long double ParseNumberUnguarded(std::string_view text, char separator) {
+Number ParseNumberUnguarded(std::string_view text, char separator) {
     const Written number = Read(text, separator);
     Exact exact;
-    const long double magnitude = AsExact(number, exact) ? ScaleExactly(exact) : ReadByTheCLibrary(number);
-    if (std::isinf(magnitude)) throw EConvertError(text);
-    long double value = number.negative ? -magnitude : magnitude;
+    const Number magnitude =
+        AsExact(number, exact) ? ScaleRoundedToOdd(exact.significand, exact.exponent) : ReadInFull(number);
+    if (IsInfinite(magnitude)) throw EConvertError(text);
+    Number value = number.negative ? -magnitude : magnitude;
     Materialize(value);
     return value;
 }
 
 }  // namespace detail
 
-long double ParseNumber(std::string_view text, char separator) {
-    detail::FloatingPointGuard guard;
-    return detail::ParseNumberUnguarded(text, separator);
+Extended ParseNumber(std::string_view text, char separator) {
+    detail::ArithmeticGuard guard;
+    return detail::ToExtended(detail::ParseNumberUnguarded(text, separator));
 }
 
 }  // namespace equation

@@ -1,11 +1,7 @@
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
 
+#include "equation/Arithmetic.h"
 #include "equation/Equation.h"
-#include "equation/ExtendedBits.h"
-#include "equation/ExtendedMath.h"
-#include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
 namespace equation {
@@ -14,13 +10,13 @@ namespace detail {
 
 namespace {
 
-constexpr long double kMaxIntegerPower = 2147483647.0L;
+constexpr double kMaxIntegerPower = 2147483647.0;
 
 // base^|n| by repeated squaring, each product rounded to extended. The base is
 // squared only while bits of n remain, so no square the result does not need
 // can overflow.
-long double PowerBySquaring(long double base, std::uint64_t n) {
-    long double result = 1.0L;
+Number PowerBySquaring(Number base, std::uint64_t n) {
+    Number result(1.0);
     for (;;) {
         if (n & 1) result *= base;
         n >>= 1;
@@ -29,39 +25,39 @@ long double PowerBySquaring(long double base, std::uint64_t n) {
     }
 }
 
-long double IntegerPower(long double base, std::int64_t n) {
+Number IntegerPower(const Number& base, std::int64_t n) {
     const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
-    long double power = PowerBySquaring(base, magnitude);
+    Number power = PowerBySquaring(base, magnitude);
     Materialize(power);
     if (n >= 0) return power;
-    if (std::isinf(power) && std::isfinite(base)) {
+    if (IsInfinite(power) && IsFinite(base)) {
         // base^|n| is beyond the range, so its reciprocal is below it: take the
         // power of the reciprocal instead, which underflows towards zero
         // rather than failing on a result that is representable or zero.
-        std::feclearexcept(FE_OVERFLOW);
-        long double reciprocal = 1.0L / base;
+        ClearOverflow();
+        Number reciprocal = 1.0 / base;
         Materialize(reciprocal);
         return PowerBySquaring(reciprocal, magnitude);
     }
-    return 1.0L / power;  // 0^-n divides by zero
+    return 1.0 / power;  // 0^-n divides by zero
 }
 
 }  // namespace
 
-long double RaiseToPowerUnguarded(long double base, long double exponent) {
+Number RaiseToPowerUnguarded(Number base, Number exponent) {
     Materialize(base);
     Materialize(exponent);
-    if (exponent == 0) return 1.0L;
-    if (base == 0 && exponent > 0) return 0.0L;
+    if (exponent == 0) return Number(1.0);
+    if (base == 0 && exponent > 0) return Number(0.0);
 
-    long double result;
-    if (std::fabs(exponent) <= kMaxIntegerPower && IsIntegral(exponent)) {
-        result = IntegerPower(base, static_cast<std::int64_t>(exponent));
+    Number result;
+    if (Abs(exponent) <= kMaxIntegerPower && IsIntegral(exponent)) {
+        result = IntegerPower(base, ToInteger(exponent));
     } else {
-        long double logarithm = Ln(base);  // a negative base is invalid, zero divides by zero
+        Number logarithm = Ln(base);  // a negative base is invalid, zero divides by zero
         Materialize(logarithm);
         ThrowIfTrapped();
-        long double product = exponent * logarithm;
+        Number product = exponent * logarithm;
         Materialize(product);
         ThrowIfTrapped();
         result = Exp(product);
@@ -73,9 +69,10 @@ long double RaiseToPowerUnguarded(long double base, long double exponent) {
 
 }  // namespace detail
 
-long double RaiseToPower(long double base, long double exponent) {
-    detail::FloatingPointGuard guard;
-    return detail::RaiseToPowerUnguarded(base, exponent);
+Extended RaiseToPower(Extended base, Extended exponent) {
+    detail::ArithmeticGuard guard;
+    return detail::ToExtended(
+        detail::RaiseToPowerUnguarded(detail::FromExtended(base), detail::FromExtended(exponent)));
 }
 
 }  // namespace equation

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "equation/Arithmetic.h"
 #include "equation/Equation.h"
-#include "equation/FloatingPointGuard.h"
 #include "equation/Unguarded.h"
 
 namespace equation {
@@ -18,10 +18,10 @@ void Solve(SolveView& view, char separator) {
     std::string answer;
     {
         // The view is left out of the guarded region: it runs the caller's code.
-        detail::FloatingPointGuard guard;
+        detail::ArithmeticGuard guard;
         const double x = detail::StoreAsDouble(detail::ParseNumberUnguarded(xText, separator));
         const double z = detail::EvaluateEquationUnguarded(x);
-        answer = detail::FormatNumberUnguarded(z, separator);
+        answer = detail::FormatNumberUnguarded(detail::Number(z), separator);
     }
     view.SetAnswer(answer);
 }

@@ -1,5 +1,6 @@
-#include "equation/FloatingPointGuard.h"
-#include "equation/Unguarded.h"
+// Storing as double on the x87 (Arithmetic.h): the conversion raises its
+// overflow flag beyond the double range.
+#include "equation/Arithmetic.h"
 
 namespace equation::detail {
 

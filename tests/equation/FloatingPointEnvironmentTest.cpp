@@ -15,10 +15,12 @@
 namespace {
 
 // The parts of the environment that are state here: x87 control word, x87
-// exception flags and MXCSR.
+// exception flags and MXCSR (on arm64 FPCR and FPSR).
 test_support::FloatingPointState Current() { return test_support::FloatingPointState::Current().ControlsAndFlags(); }
 
+#if defined(__x86_64__) || defined(__i386__)
 void SetX87ControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
+#endif
 
 struct Call {
     const char* name;
@@ -106,12 +108,14 @@ TEST_F(FloatingPointEnvironment, OtherRoundingAndPrecisionChangeNothing) {
         std::fesetround(mode);
         ExpectUnchangedAndSameResults(mode == FE_UPWARD ? "upward" : mode == FE_DOWNWARD ? "downward" : "toward zero");
     }
+#if defined(__x86_64__) || defined(__i386__)
     // x87 precision control set to double (53 bits) and to single (24 bits).
     for (const std::uint16_t word : {std::uint16_t{0x027F}, std::uint16_t{0x007F}}) {
         std::fesetenv(FE_DFL_ENV);
         SetX87ControlWord(word);
         ExpectUnchangedAndSameResults(word == 0x027F ? "53-bit precision" : "24-bit precision");
     }
+#endif
 }
 
 }  // namespace

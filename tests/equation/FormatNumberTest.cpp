@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Formatted{1234567890123454999.0L, "1,23456789012346E18"},
                     Formatted{1234567890123454990.0L, "1,23456789012345E18"},
                     // the extremes of extended precision
-                    Formatted{std::numeric_limits<long double>::max(), "1,18973149535723E4932"},
-                    Formatted{std::numeric_limits<long double>::denorm_min(), "3,64519953188247E-4951"},
+                    Formatted{reference::kExtendedMax, "1,18973149535723E4932"},
+                    Formatted{reference::kExtendedDenormMin, "3,64519953188247E-4951"},
                     Formatted{DBL_MAX, "1,79769313486232E308"}));
 
 TEST(FormatNumber, NonFiniteValues) {
@@ -62,6 +62,9 @@ TEST(FormatNumber, NonFiniteValues) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<long double>::infinity(), ','), "INF");
     EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::infinity(), ','), "-INF");
 }
+
+// The x87's own encodings exist only where long double is its format.
+#if LDBL_MANT_DIG == 64
 
 // Values given by their 80-bit pattern, as the x87 stores them: the sign and
 // the 15-bit biased exponent, then the 64-bit significand with its explicit
@@ -155,6 +158,8 @@ TEST(FormatNumber, PseudoDenormalWithFractionBits) {
     EXPECT_EQ(FormatNumber(Pattern{0x8000, 0x8000000000003039ull, ""}.Value(), '.'), "-3.3621031431121E-4932");
 }
 
+#endif  // LDBL_MANT_DIG == 64
+
 TEST(FormatNumber, UsesTheSeparatorGiven) {
     EXPECT_EQ(FormatNumber(0.524557531710824L, '.'), "0.524557531710824");
     EXPECT_EQ(FormatNumber(1.5e20L, '.'), "1.5E20");
@@ -169,7 +174,7 @@ TEST(FormatNumber, MatchesTheReferenceOverRandomExtendedAndDoubleValues) {
     int mismatches = 0;
     for (int i = 0; i < 20000; ++i) {
         const auto significand = static_cast<long double>(random() | (1ull << 63));
-        long double value = std::ldexp(significand, exponent(random) - 63);
+        long double value = reference::ToExtended(std::ldexp(significand, exponent(random) - 63));
         if (i % 2) value = static_cast<double>(std::ldexp(significand, exponent(random) % 1000 - 63));
         if (i % 3 == 0) value = -value;
         const std::string want = reference::Format(value, ',');

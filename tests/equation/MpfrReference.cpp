@@ -184,10 +184,37 @@ DecimalReading ReadDecimal(const std::string& decimal) {
     return reading;
 }
 
+long double ToExtended(long double value) {
+    if (!std::isfinite(value) || value == 0) return value;
+    Extended v;
+    const mpfr_exp_t savedMin = mpfr_get_emin(), savedMax = mpfr_get_emax();
+    mpfr_set_emin(-16444);
+    mpfr_set_emax(16384);
+    int ternary = mpfr_set_ld(v, value, kNearest);
+    ternary = mpfr_check_range(v, ternary, kNearest);
+    mpfr_subnormalize(v, ternary, kNearest);
+    const long double rounded = mpfr_get_ld(v, kNearest);  // exact
+    mpfr_set_emin(savedMin);
+    mpfr_set_emax(savedMax);
+    return rounded;
+}
+
+long double NextExtended(long double value, int direction) {
+    if (value == 0) return direction > 0 ? kExtendedDenormMin : -kExtendedDenormMin;
+    // The spacing of the extended values in the binade of |value|, [2^(e-1), 2^e),
+    // and half of it just below a power of two when going towards zero.
+    int e = 0;
+    const long double fraction = std::frexp(std::fabs(value), &e);
+    const bool towardsZero = (direction > 0) == (value < 0);
+    if (towardsZero && fraction == 0.5L) --e;
+    const long double spacing = std::ldexp(1.0L, std::max(e - 64, -16445));
+    return direction > 0 ? value + spacing : value - spacing;  // exact in long double
+}
+
 bool IsFaithful(long double value, const DecimalReading& exact) {
     if (value == exact.extended) return std::signbit(value) == std::signbit(exact.extended);
     if (exact.direction == 0) return false;
-    return value == std::nextafter(exact.extended, exact.direction > 0 ? INFINITY : -INFINITY);
+    return value == NextExtended(exact.extended, exact.direction);
 }
 
 }  // namespace reference

@@ -44,6 +44,21 @@ struct DecimalReading {
 // runs of the mantissa non-empty.
 DecimalReading ReadDecimal(const std::string& decimal);
 
+// The extremes of the extended format, as long double (the x87 format, or
+// binary128, which holds them exactly).
+inline constexpr long double kExtendedMax = 0xf.fffffffffffffffp+16380L;
+inline constexpr long double kExtendedMinNormal = 0x1p-16382L;
+inline constexpr long double kExtendedDenormMin = 0x1p-16445L;
+
+// `value` rounded to the nearest extended value (itself where long double is
+// the x87 format), subnormal below the normal range, infinite above.
+long double ToExtended(long double value);
+
+// The extended neighbour of a finite extended `value` towards +infinity
+// (direction > 0) or -infinity: std::nextafter where long double is the x87
+// format.
+long double NextExtended(long double value, int direction);
+
 // Whether `value` is one of the two extended neighbours of the exact number
 // (the number itself when it is an extended value): within one unit in the
 // last place.

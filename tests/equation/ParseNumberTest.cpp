@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "MpfrReference.h"
+#include "SweptTexts.h"
 #include "equation/Equation.h"
 #include "tests/support/AcceptedForm.h"
 #include "tests/support/BitPatterns.h"
@@ -141,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         // more digits than 19, with and without a power of ten
         Text{"123456789012345678901234567890E-40"}, Text{"0,000000000000000000000000000000123456789012345678901"},
         Text{"18446744073709551617"},  // 2^64 + 1: halfway between two extended values
+        // just below 2^69, nearer to it than to 2^69 - 2^5: rounded to odd, the
+        // largest significand one binade down (0xf.fffffffffffffffp+65), not a
+        // power of two
+        Text{"5902958103587056517e2"},
         // halfway between two doubles, exactly: to the even one
         Text{"9007199254740993"},
         // 2^-1075 written out, halfway between 0 and the smallest subnormal double
@@ -192,51 +197,42 @@ TEST(ParseNumber, OnlyAValueBeyondDoubleRangeOverflowsWhenStored) {
 // with: accepted exactly when of the accepted form (none is too large), and
 // then read as Check wants.
 TEST(ParseNumber, EveryShortTextOfNumberSymbols) {
-    constexpr std::string_view kSymbols = "0123456789,Ee+-";
-    std::size_t texts = 0, compared = 0;
+    std::size_t compared = 0;
     std::size_t wronglyAccepted = 0, wronglyRefused = 0, storedWrongly = 0, extendedWrongly = 0;
     std::size_t shown = 0;
     std::string firstFew;
     const auto show = [&](const std::string& line) {
         if (++shown <= 12) firstFew += "  " + line + "\n";
     };
-    std::string text;
-    for (std::size_t length = 1; length <= 5; ++length) {
-        std::size_t combinations = 1;
-        for (std::size_t k = 0; k < length; ++k) combinations *= kSymbols.size();
-        text.assign(length, ' ');
-        for (std::size_t n = 0; n < combinations; ++n, ++texts) {
-            for (std::size_t k = 0, rest = n; k < length; ++k, rest /= kSymbols.size())
-                text[k] = kSymbols[rest % kSymbols.size()];
-            const std::optional<std::string> decimal = DecimalOf(text, ',');
-            std::optional<long double> value;
-            try {
-                value = ParseNumber(text, ',');
-            } catch (const EConvertError& e) {
-                if (e.Message() != "'" + text + "' is not a valid floating point value")
-                    show("'" + text + "': message " + e.Message());
-            }
-            if (!decimal) {
-                if (value) {
-                    ++wronglyAccepted;
-                    show("'" + text + "': not of the accepted form, read");
-                }
-                continue;
-            }
-            if (!value) {
-                ++wronglyRefused;
-                show("'" + text + "': refused");
-                continue;
-            }
-            ++compared;
-            const Reading r = Check(text, *value, *decimal);
-            storedWrongly += r.storedWrongly;
-            extendedWrongly += r.extendedWrongly;
-            if (!r.how.empty()) show(r.how);
+    const std::size_t texts = sweep::ForEachShortTextOfNumberSymbols([&](const std::string& text) {
+        const std::optional<std::string> decimal = DecimalOf(text, ',');
+        std::optional<long double> value;
+        try {
+            value = ParseNumber(text, ',');
+        } catch (const EConvertError& e) {
+            if (e.Message() != "'" + text + "' is not a valid floating point value")
+                show("'" + text + "': message " + e.Message());
         }
-    }
+        if (!decimal) {
+            if (value) {
+                ++wronglyAccepted;
+                show("'" + text + "': not of the accepted form, read");
+            }
+            return;
+        }
+        if (!value) {
+            ++wronglyRefused;
+            show("'" + text + "': refused");
+            return;
+        }
+        ++compared;
+        const Reading r = Check(text, *value, *decimal);
+        storedWrongly += r.storedWrongly;
+        extendedWrongly += r.extendedWrongly;
+        if (!r.how.empty()) show(r.how);
+    });
     EXPECT_EQ(texts, 15u + 225 + 3'375 + 50'625 + 759'375);
-    EXPECT_GT(compared, 100'000u);  // the form holds for a good share of them
+    EXPECT_GT(compared, 100'000u / sweep::Stride());  // the form holds for a good share of them
     EXPECT_EQ(shown, 0u) << wronglyAccepted << " accepted and " << wronglyRefused << " refused wrongly; of " << compared
                          << " numbers read, " << storedWrongly << " stored wrongly and " << extendedWrongly
                          << " more than a unit out in extended; first ones:\n"
@@ -314,7 +310,8 @@ TEST(ParseNumber, LeavesTheFloatingPointEnvironmentAsItWas) {
     std::fegetenv(&saved);
     for (const bool trapping : {false, true}) {
         std::fesetenv(FE_DFL_ENV);
-        if (trapping) feenableexcept(FE_ALL_EXCEPT);
+        // Where the hardware has no traps (most arm64 processors), only the flags count.
+        if (trapping && feenableexcept(FE_ALL_EXCEPT) == -1) continue;
         for (const char* text : {"1E126", "1E4932", "1E4999", "1E-4940", "1E-4960", "12,5", "x"}) {
             const auto before = current();
             try {

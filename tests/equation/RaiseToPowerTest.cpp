@@ -37,11 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
         // base 0, positive exponent: 0
         Power{0.0L, 2.5L, 0.0L}, Power{0.0L, 3.0L, 0.0L}, Power{0.0L, kCubeRootExponent, 0.0L},
         // integral exponents up to 2147483647 by repeated squaring, negative ones by the reciprocal
-        Power{2.0L, 10.0L, 1024.0L}, Power{3.0L, 5.0L, 243.0L}, Power{-2.0L, 3.0L, -8.0L}, Power{2.0L, -2.0L, 0.25L},
-        Power{-2.0L, -3.0L, -0.125L}, Power{1.0L, 2147483647.0L, 1.0L}, Power{-1.0L, 2147483647.0L, -1.0L},
-        Power{0.5L, 16445.0L, std::numeric_limits<long double>::denorm_min()},
+        // the exponent 1 too: the base itself, where e^(ln 7) would be 7 - 2^-62
+        // (and for 123456.789 rounded to extended three units more)
+        Power{7.0L, 1.0L, 7.0L}, Power{0xf.12064fdf3b645a2p+13L, 1.0L, 0xf.12064fdf3b645a2p+13L},
+        Power{-7.0L, 1.0L, -7.0L}, Power{2.0L, 10.0L, 1024.0L}, Power{3.0L, 5.0L, 243.0L}, Power{-2.0L, 3.0L, -8.0L},
+        Power{2.0L, -2.0L, 0.25L}, Power{-2.0L, -3.0L, -0.125L}, Power{1.0L, 2147483647.0L, 1.0L},
+        Power{-1.0L, 2147483647.0L, -1.0L}, Power{0.5L, 16445.0L, reference::kExtendedDenormMin},
         // a negative power whose positive power is beyond the range: the tiny result, not an overflow
-        Power{2.0L, -16445.0L, std::numeric_limits<long double>::denorm_min()}, Power{10.0L, -5000.0L, 0.0L},
+        Power{2.0L, -16445.0L, reference::kExtendedDenormMin}, Power{10.0L, -5000.0L, 0.0L},
         // exactly representable results through e^(exponent * ln base)
         Power{4.0L, 0.5L, 2.0L}, Power{1.0L, 2147483648.0L, 1.0L}));
 

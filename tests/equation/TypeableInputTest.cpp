@@ -5,38 +5,17 @@
 
 #include <charconv>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "MpfrReference.h"
+#include "SweptTexts.h"
 #include "equation/Equation.h"
 #include "tests/support/BitPatterns.h"
 #include "tests/support/CLocale.h"
 #include "tests/support/FakeSolveView.h"
 
 namespace {
-
-std::vector<std::string> TypeableTexts() {
-    std::vector<std::string> texts;
-    std::string text;
-    const std::function<void(bool)> extend = [&](bool hasComma) {
-        if (!text.empty()) texts.push_back(text);
-        if (text.size() == 5) return;
-        for (char c = '0'; c <= '9'; ++c) {
-            text.push_back(c);
-            extend(hasComma);
-            text.pop_back();
-        }
-        if (!hasComma) {
-            text.push_back(',');
-            extend(true);
-            text.pop_back();
-        }
-    };
-    extend(false);
-    return texts;
-}
 
 std::string FailureName(const equation::Exception& e) {
     if (dynamic_cast<const equation::EZeroDivide*>(&e)) return "EZeroDivide";
@@ -60,12 +39,13 @@ struct Mismatches {
 };
 
 TEST(TypeableInput, EveryTextReadsCorrectlyAndSolvesAsTheReference) {
-    const std::vector<std::string> texts = TypeableTexts();
+    const std::vector<std::string> texts = sweep::TypeableTexts();
     // Length n: 10^n texts of digits and n * 10^(n-1) with one comma, n = 1..5.
     ASSERT_EQ(texts.size(), 111'110u + 54'321u);
 
     Mismatches parsing, evaluating, solving;
-    for (const std::string& text : texts) {
+    for (std::size_t i = 0; i < texts.size(); i += sweep::Stride()) {
+        const std::string& text = texts[i];
         std::string cText = text;
         for (char& c : cText)
             if (c == ',') c = '.';  // a lone "." reads as 0 there too

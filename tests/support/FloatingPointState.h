@@ -7,7 +7,8 @@
 // instruction executed (its address, opcode and operand address), which
 // every floating-point instruction rewrites, and the condition codes C0-C3 of
 // the status word, which are the result of the last comparison.
-// Standard C++ and glibc's <fenv.h> only: the fuzz targets use it too.
+// Standard C++ and glibc's <fenv.h> only: the fuzz targets use it too. On
+// x86-64 and i386 the x87 and SSE state; on arm64 the FPCR and FPSR.
 #pragma once
 
 #include <cfenv>
@@ -18,6 +19,7 @@
 
 namespace test_support {
 
+#if defined(__x86_64__) || defined(__i386__)
 struct FloatingPointState {
     std::uint16_t controlWord;  // x87: masks, precision, rounding (every bit)
     std::uint16_t statusWord;   // x87: flags, stack fault, error summary, stack top
@@ -52,5 +54,34 @@ struct FloatingPointState {
         return out << state.Describe();
     }
 };
+#elif defined(__aarch64__)
+struct FloatingPointState {
+    std::uint32_t fpcr;  // rounding, traps, flush to zero (every bit)
+    std::uint32_t fpsr;  // the cumulative exception flags
+
+    bool operator==(const FloatingPointState&) const = default;
+
+    static FloatingPointState Current() {
+        std::fenv_t env;
+        std::fegetenv(&env);
+        return {env.__fpcr, env.__fpsr};
+    }
+
+    // Both are what decides the next computation and what it reports.
+    FloatingPointState ControlsAndFlags() const { return *this; }
+
+    std::string Describe() const {
+        char text[48];
+        std::snprintf(text, sizeof text, "FPCR %08x FPSR %08x", fpcr, fpsr);
+        return text;
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const FloatingPointState& state) {
+        return out << state.Describe();
+    }
+};
+#else
+#error "the floating-point state of this architecture is not described here"
+#endif
 
 }  // namespace test_support

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# equation/ and its tests built for arm64 by Debian's cross compiler, against
+# Debian's arm64 MPFR and GoogleTest, and run under qemu-aarch64: the MPFR
+# side, which arm64 computes on, through the same tables as on x86-64. The
+# sweeps take every EQSOLVER_SWEEP_STRIDE-th text (tests/equation/SweptTexts.h),
+# as emulated they would take long.
+#   arm64.sh <source tree> <work folder>
+# The arm64 packages come from the archives the machine's apt is configured
+# with, downloaded and unpacked (dpkg -x) into the work folder by an apt of
+# their own (its own lists, cache and architecture): the machine's package
+# configuration stays as it was.
+set -euo pipefail
+source_tree=$1 work=$2
+skip() { echo "SKIP: $*"; exit 77; }
+
+for tool in aarch64-linux-gnu-g++ qemu-aarch64 apt-get dpkg-deb readelf cmake; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (./dev installs g++-aarch64-linux-gnu and qemu-user)"
+done
+
+mkdir -p "$work"
+sysroot=$work/sysroot
+packages=(libmpfr-dev libmpfr6 libgmp-dev libgmp10 libgmpxx4ldbl libgtest-dev)
+stamp=$sysroot/.unpacked
+if [ "$(cat "$stamp" 2>/dev/null)" != "${packages[*]}" ]; then
+  apt_dir=$work/apt
+  rm -rf "$apt_dir" "$sysroot"
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/debs" "$sysroot"
+  : >"$apt_dir/status"
+  apt_private=(-o APT::Architecture=arm64 -o APT::Architectures=arm64
+    -o Dir::State::Lists="$apt_dir/lists" -o Dir::State::status="$apt_dir/status"
+    -o Dir::Cache="$apt_dir" -o Dir::Cache::archives="$apt_dir/archives"
+    -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+  apt-get "${apt_private[@]}" -qq update >"$apt_dir/update.log" 2>&1 \
+    || skip "the archives' arm64 package lists could not be read: $(tail -1 "$apt_dir/update.log")"
+  (cd "$apt_dir/debs" && apt-get "${apt_private[@]}" -qq download "${packages[@]/%/:arm64}") >"$apt_dir/download.log" 2>&1 \
+    || skip "the arm64 packages could not be downloaded: $(tail -1 "$apt_dir/download.log")"
+  for deb in "$apt_dir"/debs/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
+  echo "${packages[*]}" >"$stamp"
+fi
+
+build=$work/build
+export PKG_CONFIG_SYSROOT_DIR=$sysroot PKG_CONFIG_LIBDIR=$sysroot/usr/lib/aarch64-linux-gnu/pkgconfig
+cmake -S "$source_tree" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source_tree/tests/cross/aarch64.cmake" \
+  -DEQSOLVER_CROSS_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DEQSOLVER_WINDOW=OFF -DEQSOLVER_BENCH=OFF >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log"; exit 1; }
+grep -q 'equation/ computes on the mpfr side' "$work/configure.log" \
+  || { echo "the arm64 build does not compute on the MPFR side"; cat "$work/configure.log"; exit 1; }
+cmake --build "$build" --parallel "${EQSOLVER_CROSS_JOBS:-4}" >"$work/build.log" 2>&1 \
+  || { tail -50 "$work/build.log"; exit 1; }
+readelf -h "$build/bin/test_equation" | grep -q 'Machine: *AArch64' || { echo "test_equation is not an arm64 program"; exit 1; }
+
+echo "equation/'s tests, built for arm64, under $(qemu-aarch64 --version | head -1)"
+EQSOLVER_SWEEP_STRIDE=${EQSOLVER_SWEEP_STRIDE:-1} ctest --test-dir "$build" -L equation --output-on-failure \
+  --parallel "${EQSOLVER_CROSS_JOBS:-4}"
