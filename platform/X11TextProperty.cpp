@@ -29,8 +29,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 void Replace(QWidget& window, xcb_connection_t* connection, xcb_atom_t property, xcb_atom_t type,
              const QByteArray& value) {
     if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE) return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), property, type,
-                        8, static_cast<std::uint32_t>(value.size()), value.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), property, type, 8,
+                        static_cast<std::uint32_t>(value.size()), value.constData());
     xcb_flush(connection);
 }
 

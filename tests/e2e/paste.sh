@@ -4,12 +4,7 @@
 # reach Solve; the error box shows such text as it is, never as markup.
 # Ctrl+V, Ctrl+X and Ctrl+Z do nothing in the X field.
 source "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-start_display
-need_a11y
-start_program ru_RU.UTF-8
-
-solve 1 "$(known_answer 1)"
+start_with_answer "$1"
 
 # pasted text | the X field afterwards | the answer, or "!" and the error box's message
 cases=(
