@@ -46,8 +46,10 @@ void ReuseOkIcon(QMessageBox& box, QWidget* owner) {
     okIconOwner = owner;
     okIcon = ok->icon();
     // Before the application, and its pixmaps, go.
-    QObject::connect(owner, &QObject::destroyed, [] {
-        if (okIconOwner == nullptr) okIcon = QIcon();
+    QObject::connect(owner, &QObject::destroyed, [owner] {
+        if (okIconOwner != nullptr && okIconOwner != owner) return;  // kept for another window since
+        okIconOwner = nullptr;
+        okIcon = QIcon();
     });
 }
 
