@@ -30,7 +30,8 @@ protected:
 
 // Each box's OK button gets a new icon from the style, and once painted,
 // its pixmaps stay in Qt's pixmap cache under that icon's own keys, which
-// nothing asks for again: some 2 KB a box, until the cache's limit (10 MiB).
+// nothing asks for again: some 2 KB a box, until the cache's limit (10 MiB of
+// pixels, 22 MB of heap after 24 000 boxes) drops the oldest.
 // The first box's icon serves every box after it over the same window, and
 // goes with that window.
 QPointer<QWidget> okIconOwner;
