@@ -70,8 +70,9 @@ void LayOutLeftToRight(QLabel& label) {
 }
 
 // What a screen reader gets is the text the label shows. A NUL, which the
-// label draws as no character of the box's font, would end the name where
-// it crosses D-Bus ("'1" of "'1<NUL>2' is not..."): it is left out.
+// box's font has no glyph for (drawn as nothing, or as whatever a fallback
+// font has at code 0), would end the name where it crosses D-Bus ("'1" of
+// "'1<NUL>2' is not..."): it is left out.
 void NameAsShown(QLabel& label) {
     QString heard = label.text();
     heard.remove(QChar(u'\0'));

@@ -164,7 +164,7 @@ private slots:
     // Whatever the quoted text holds, the box's label lays the message out
     // left to right, as the words run, and a screen reader gets the text the
     // label shows, the isolates around the quoted text included: all of it,
-    // but for a NUL, which the label draws as no character (and which would
+    // but for a NUL, which the box's font has no glyph for (and which would
     // end the name where it crosses D-Bus).
     void messageReadsLeftToRight_data() {
         QTest::addColumn<QString>("pasted");
