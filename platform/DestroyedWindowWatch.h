@@ -1,6 +1,7 @@
 // A window that another X client destroys (xdotool windowclose, or a window
 // manager's kill that calls XDestroyWindow) is closed as if the user had
-// closed it, instead of living on without a window on the screen.
+// closed it, instead of living on without a window on the screen: the main
+// window, and an error box, whose modal loop would otherwise never end.
 #pragma once
 
 #include <QAbstractNativeEventFilter>

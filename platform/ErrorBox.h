@@ -12,8 +12,9 @@ namespace platform {
 QString ErrorBoxText(const QString& message);
 
 // A modal box over the whole application, owned by `parent`: `title`, the
-// error icon, ErrorBoxText(message) as plain text and one OK button. Returns
-// after OK, with the window that was active before active again.
+// error icon, ErrorBoxText(message) as plain text, laid out left to right,
+// and one OK button. Returns after OK (or once another program has destroyed
+// the box), with the window that was active before active again.
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& message);
 
 }  // namespace platform

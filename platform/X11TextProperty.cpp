@@ -7,20 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 namespace platform {
 namespace {
-
-// Qt's xcb platform has libxcb loaded, and the four functions needed here
-// come from there: linked, the library would stand in the loader's way for
-// every symbol it binds at start-up, some 0.3 million instructions.
-template <class Function>
-Function* FromXcb(const char* name) {
-    static void* const library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    return library != nullptr ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-}
 
 // The offscreen platform answers as X11 too, without a connection.
 xcb_connection_t* Connection() {
@@ -29,11 +19,8 @@ xcb_connection_t* Connection() {
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    auto* intern = FromXcb<decltype(xcb_intern_atom)>("xcb_intern_atom");
-    auto* reply = FromXcb<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply");
-    if (intern == nullptr || reply == nullptr) return XCB_ATOM_NONE;
-    xcb_intern_atom_reply_t* answer =
-        reply(connection, intern(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* answer = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr);
     const xcb_atom_t atom = answer != nullptr ? answer->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(answer);
     return atom;
@@ -41,12 +28,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 void Replace(QWidget& window, xcb_connection_t* connection, xcb_atom_t property, xcb_atom_t type,
              const QByteArray& value) {
-    auto* change = FromXcb<decltype(xcb_change_property)>("xcb_change_property");
-    auto* flush = FromXcb<decltype(xcb_flush)>("xcb_flush");
-    if (change == nullptr || flush == nullptr || property == XCB_ATOM_NONE || type == XCB_ATOM_NONE) return;
-    change(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), property, type, 8,
-           static_cast<std::uint32_t>(value.size()), value.constData());
-    flush(connection);
+    if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE) return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), property, type, 8,
+                        static_cast<std::uint32_t>(value.size()), value.constData());
+    xcb_flush(connection);
 }
 
 }  // namespace

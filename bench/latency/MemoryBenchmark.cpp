@@ -11,11 +11,13 @@
 // between, each with the call stack that allocated it: what holds the
 // growth.
 //
-//   bench_memory [--checkpoints N,N,...] [--input set-text|keys] [--figures FILE] [--leak-check FROM,TO]
+//   bench_memory [--checkpoints N,N,...] [--input set-text|keys|error-box] [--figures FILE] [--leak-check FROM,TO]
 //     --checkpoints    after how many solves the memory is read (1,100,1000,10000)
 //     --input          how the X field gets each text: set as a whole (set-text,
 //                      the default) or typed as key events (keys), which adds to
-//                      the field's undo history as a user's typing does
+//                      the field's undo history as a user's typing does; or
+//                      error-box: each solve is of 00, set as a whole, which
+//                      fails and shows the error box, closed by its OK at once
 #include "../common/Arguments.h"
 #include "../common/ProcessStatus.h"
 #include "RealWindow.h"
@@ -45,6 +47,7 @@ namespace {
 struct Options {
     std::vector<int> checkpoints = {1, 100, 1000, 10000};
     bench::RealWindow::Input input = bench::RealWindow::Input::SetText;
+    bool errorBoxes = false;
     std::string figuresPath;
     int leakCheckFrom = -1;
     int leakCheckTo = -1;
@@ -53,7 +56,7 @@ struct Options {
 Options ParseOptions(int argc, char** argv) {
     Options options;
     bench::Arguments args(argc, argv, "bench_memory",
-                          "[--checkpoints N,N,...] [--input set-text|keys] [--figures FILE] [--leak-check FROM,TO]");
+                          "[--checkpoints N,N,...] [--input set-text|keys|error-box] [--figures FILE] [--leak-check FROM,TO]");
     args.Read({
         {"--checkpoints",
          [&] {
@@ -63,8 +66,10 @@ Options ParseOptions(int argc, char** argv) {
         {"--input",
          [&] {
              const std::string input = args.Value();
-             if (input != "set-text" && input != "keys") args.Fail("--input is set-text or keys, not " + input);
+             if (input != "set-text" && input != "keys" && input != "error-box")
+                 args.Fail("--input is set-text, keys or error-box, not " + input);
              options.input = input == "keys" ? bench::RealWindow::Input::Keys : bench::RealWindow::Input::SetText;
+             options.errorBoxes = input == "error-box";
          }},
         {"--figures", [&] { options.figuresPath = args.Value(); }},
         {"--leak-check",
@@ -113,8 +118,13 @@ int main(int argc, char** argv) {
     std::size_t next = 0;
     const int last = std::max(options.checkpoints.back(), options.leakCheckTo);
     for (int solve = 1; solve <= last; ++solve) {
-        const QString& text = texts[static_cast<std::size_t>(solve - 1) % texts.size()];
-        if (!window.Solve(text, options.input)) {
+        if (options.errorBoxes) {
+            if (!window.SolveFailing(QStringLiteral("00"))) {
+                std::fprintf(stderr, "bench_memory: X = 00: no error box shown and closed within 30 s\n");
+                return 1;
+            }
+        } else if (const QString& text = texts[static_cast<std::size_t>(solve - 1) % texts.size()];
+                   !window.Solve(text, options.input)) {
             std::fprintf(stderr, "bench_memory: X = %s: no repaint of the answer within 5 s\n", qPrintable(text));
             return 1;
         }
@@ -130,7 +140,9 @@ int main(int argc, char** argv) {
 
     std::setlocale(LC_NUMERIC, "C");
     std::printf("memory: %s, Qt platform %s; resident set and C heap in use after each number of solves\n",
-                options.input == bench::RealWindow::Input::Keys ? "X typed as key events" : "X set as a whole",
+                options.errorBoxes                                ? "X = 00, each solve an error box"
+                : options.input == bench::RealWindow::Input::Keys ? "X typed as key events"
+                                                                  : "X set as a whole",
                 qPrintable(QGuiApplication::platformName()));
     // The resident set's growth split into private memory, mapped files and
     // shared memory: pages of code and fonts touched for the first time are

@@ -3,9 +3,12 @@
 #include "platform/Locale.h"
 #include "ui/Resources.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -38,6 +41,32 @@ Qt::Key KeyOf(QChar character) {
     if (character == u'.') return Qt::Key_Period;
     return Qt::Key_unknown;
 }
+
+// Presses the OK of a message box once it has been painted, as a user
+// presses it once the box is on the screen, from the box's own loop.
+class OkOncePainted : public QObject {
+public:
+    bool Pressed() const { return pressed_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box == nullptr || event->type() != QEvent::Paint || queued_) return false;
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            box,
+            [this, box] {
+                box->button(QMessageBox::Ok)->click();
+                pressed_ = true;
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool queued_ = false;
+    bool pressed_ = false;
+};
 
 }  // namespace
 
@@ -90,6 +119,19 @@ std::optional<RealWindow::Moments> RealWindow::Solve(const QString& text, Input 
     moments.answerSet = *probe_.AnswerSetAt();
     moments.flushed = *probe_.FlushedAt();
     return moments;
+}
+
+bool RealWindow::SolveFailing(const QString& text) {
+    form_.Edit1->SetText(text);
+    RunPendingEvents();
+    OkOncePainted pressOk;
+    qApp->installEventFilter(&pressOk);
+    PostKey(form_.Edit1, Qt::Key_Return, QStringLiteral("\r"));
+    const bool done =
+        RunEventsUntil([&pressOk] { return pressOk.Pressed() && QApplication::activeModalWidget() == nullptr; }, 30);
+    qApp->removeEventFilter(&pressOk);
+    RoundTrip();
+    return done;
 }
 
 std::vector<QString> XTexts() {

@@ -39,6 +39,11 @@ public:
     // answer is on screen; empty if that takes longer than 5 s.
     std::optional<Moments> Solve(const QString& text, Input input = Input::SetText);
 
+    // Gives the X field `text`, whose Solve fails, and posts Return; the error
+    // box is closed by its OK as soon as it is shown. False if no box was
+    // shown and closed within 30 s.
+    bool SolveFailing(const QString& text);
+
     TForm1& Form() { return form_; }
     bool OnX() const { return x_ != nullptr; }
 

@@ -75,6 +75,15 @@ expect_text_property "$(error_box)" _NET_WM_NAME Решатель "the error box
 expect_error_box "'' is not a valid floating point value." "an empty X under the title Решатель"
 stop_program
 
+# The first character beyond Latin-1, U+0100: the old-style name, a Latin-1
+# STRING wherever the title allows, is UTF-8 here, not a Latin-1 "?".
+beyond=$e2e_tmp/ĀSOLVER.bin
+cp "$e2e_bin/eqsolver" "$beyond" || fail "cannot copy the program"
+start_program ru_RU.UTF-8 "$beyond" Āsolver
+expect_text_property "$WIN" WM_ICON_NAME Āsolver "the task bar's name of ĀSOLVER.bin"
+expect_text_property "$WIN" _NET_WM_ICON_NAME Āsolver "the task bar's name of ĀSOLVER.bin"
+stop_program
+
 # A file name that starts with "." gives the empty title, and an error box
 # with no title at all (Qt would show the program's name), shown like any
 # other: of the same size as the titled box of the same message, announced on

@@ -2,12 +2,8 @@
 # Clear X, by mouse and by keyboard: the X field is empty and has the focus
 # afterwards, and the answer stays on view.
 source "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-start_display
-need_a11y
-start_program ru_RU.UTF-8
+start_with_answer "$1"
 
-solve 1 "$(known_answer 1)"
 click_button "$E2E_CLEAR_CAPTION"
 expect_x_field "" "after clicking Clear X"
 # Typed straight away, the keys land in the X field, and nothing is left of "1".

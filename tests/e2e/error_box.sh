@@ -3,12 +3,7 @@
 # OK (Enter, a click) or Escape closes it, the window keeps the state the
 # failed Solve left, and the program goes on working: Solve, Clear X and Exit.
 source "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-start_display
-need_a11y
-start_program ru_RU.UTF-8
-
-solve 1 "$(known_answer 1)"
+start_with_answer "$1"
 
 # keys typed | the X field afterwards | the error box's message | how it is closed
 cases=(

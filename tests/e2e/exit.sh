@@ -2,8 +2,10 @@
 # Every way out ends the program with exit code 0 and asks nothing; so does
 # the main window's destruction by another program (xdotool windowclose calls
 # XDestroyWindow, as some window managers' kill does), also while an error box
-# is up.
-# Usage: exit.sh <bin dir> click|space|enter|alt-f4|close-box|destroyed|destroyed-under-box
+# is up. The error box's destruction ends only the box, as if it had been
+# closed: the focus is back in the X field, and the program goes on until
+# ВЫХОД.
+# Usage: exit.sh <bin dir> click|space|enter|alt-f4|close-box|destroyed|destroyed-under-box|box-destroyed
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 way=${2:?which way out}
@@ -24,6 +26,19 @@ case "$way" in
     press Return
     wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box for an empty X field"
     xdotool windowclose "$WIN" ;;
+  box-destroyed)
+    need_a11y
+    set_x 00
+    press Return
+    wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box for 00"
+    xdotool windowclose "$(error_box)"
+    wait_until "$E2E_TIMEOUT" error_box_gone || fail "the destroyed error box is still shown"
+    wait_until "$E2E_TIMEOUT" has_focus "$WIN" \
+      || fail "after the error box was destroyed the main window did not get the focus back; focused: $(focused_window)"
+    expect_x_field 00 "after the error box was destroyed"
+    # Typed into the X field, solved, and read by Tab from there.
+    solve 2 "$(known_answer 2)"
+    click_button "$E2E_EXIT_CAPTION" ;;
   *) fail "no way out called \"$way\"" ;;
 esac
 expect_exit 0 "leaving by $way"

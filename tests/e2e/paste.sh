@@ -4,12 +4,7 @@
 # reach Solve; the error box shows such text as it is, never as markup.
 # Ctrl+V, Ctrl+X and Ctrl+Z do nothing in the X field.
 source "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-start_display
-need_a11y
-start_program ru_RU.UTF-8
-
-solve 1 "$(known_answer 1)"
+start_with_answer "$1"
 
 # pasted text | the X field afterwards | the answer, or "!" and the error box's message
 cases=(
@@ -56,6 +51,19 @@ expect_x_field 3 "after middle-clicking 3, a line feed and 4 into the X field"
 paste_by_menu $'x\r\n2'
 press Return
 expect_error_box "'x' is not a valid floating point value." "solving the pasted x, CR LF and 2"
+
+# A right-to-left mark pasted with Shift+Insert: the box quotes it between
+# the isolates (U+2068, U+2069), part of what its label shows and a screen
+# reader gets, which keep the mark from turning the message.
+rlm=$(printf '\342\200\217') fsi=$(printf '\342\201\250') pdi=$(printf '\342\201\251')
+set_x ""
+put_selection clipboard "${rlm}12"
+press shift+Insert
+expect_x_field "${rlm}12" "after pasting a right-to-left mark and 12 with Shift+Insert"
+press Return
+wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box for a right-to-left mark and 12"
+expect_error_box_heard "'${fsi}${rlm}12${pdi}' is not a valid floating point value." "solving a right-to-left mark and 12"
+expect_error_box "'${rlm}12' is not a valid floating point value." "solving a right-to-left mark and 12"
 
 # The editing shortcuts: with "0,1" selected, Ctrl+V would paste "7" over it,
 # Ctrl+X cut it and Ctrl+Z undo the typing; "5" typed at the end shows that

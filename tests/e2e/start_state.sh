@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a user meets on start: the window at its place and size, frame
-# included, with its caption, icon and texts; the X field focused and empty,
+# included, with its caption, icon and texts, asking every window manager for
+# a close box and a system menu; the X field focused and empty,
 # the answer and the notice empty. Resizing the window moves no control.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
@@ -12,6 +13,14 @@ read -r x y w h < <(xwininfo -id "$FRAME" | awk '/Absolute upper-left X/ { x = $
   /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
 [ "$x,$y ${w}x$h" = "367,154 313x489" ] || fail "expected the framed window at 367,154, 313x489; it is at $x,$y, ${w}x$h"
 xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+# Motif hints: flags, functions, decorations (close 0x20 among the functions,
+# the system menu 0x10 among the decorations). openbox closes the window
+# either way; a window manager that honours the hints would not.
+read -r flags functions decorations < <(xprop -id "$WIN" _MOTIF_WM_HINTS | sed -n 's/^[^=]*= //p' | tr -d ',')
+[ -n "$flags" ] && [ $((flags & 1)) -ne 0 ] && [ $((functions & 0x20)) -ne 0 ] \
+  || fail "the window's Motif hints offer no close: functions ${functions:-none} (flags ${flags:-none})"
+[ $((flags & 2)) -ne 0 ] && [ $((decorations & 0x10)) -ne 0 ] \
+  || fail "the window's Motif hints ask for no system menu: decorations ${decorations:-none} (flags $flags)"
 
 # The window is a window (a frame) to a screen reader, named by its caption.
 a11y_windows | grep -qxF "frame	$E2E_TITLE" \

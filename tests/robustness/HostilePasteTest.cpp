@@ -161,6 +161,39 @@ private slots:
                      qPrintable(QStringLiteral("character %1 of \"%2\" is shown out of order").arg(i).arg(text)));
     }
 
+    // Whatever the quoted text holds, the box's label lays the message out
+    // left to right, as the words run, and a screen reader gets the text the
+    // label shows, the isolates around the quoted text included: all of it,
+    // but for a NUL, which the box's font has no glyph for (and which would
+    // end the name where it crosses D-Bus).
+    void messageReadsLeftToRight_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("heard");  // the quoted text, as a screen reader gets it
+        QTest::newRow("right-to-left mark") << u"\u200F12"_qs << u"\u200F12"_qs;
+        QTest::newRow("right-to-left mark alone") << u"\u200F"_qs << u"\u200F"_qs;
+        QTest::newRow("right-to-left override") << u"\u202E12"_qs << u"\u202E12"_qs;
+        QTest::newRow("right-to-left isolate") << u"\u206712"_qs << u"\u206712"_qs;
+        QTest::newRow("Hebrew letters") << u"\u05D0\u05D1\u05D2"_qs << u"\u05D0\u05D1\u05D2"_qs;
+        QTest::newRow("Arabic letters") << u"\u0627\u0628\u062A"_qs << u"\u0627\u0628\u062A"_qs;
+        QTest::newRow("digit and Hebrew letter") << u"1\u05D0"_qs << u"1\u05D0"_qs;
+        QTest::newRow("NUL") << u"1"_qs + QChar(u'\0') + u'2' << u"12"_qs;
+        QTest::newRow("left-to-right text") << u"1.5"_qs << u"1.5"_qs;
+    }
+    void messageReadsLeftToRight() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, heard);
+        QGuiApplication::clipboard()->setText(pasted);
+        form_->Edit1->selectAll();
+        form_->Edit1->paste();
+        QCOMPARE(form_->Edit1->text(), pasted);
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
+        const SeenErrorBox box = watcher_->Boxes().front();
+        QCOMPARE(box.shownText, u"'\u2068"_qs + pasted + u"\u2069' is not a valid floating point value."_qs);
+        QCOMPARE(box.shownDirection, Qt::LeftToRight);
+        QCOMPARE(box.heardText, u"'\u2068"_qs + heard + u"\u2069' is not a valid floating point value."_qs);
+    }
+
     // Digits cut inside an emoji's pair are a number again: Solve answers as
     // for the same digits typed.
     void digitsCutInsideAnEmojiSolve() {

@@ -28,6 +28,11 @@ struct SeenErrorBox {
     // reads, whatever the box was told.
     QString shownText;
     Qt::TextFormat shownFormat = Qt::AutoText;
+    // The direction the label's paragraph is laid out in: left to right when
+    // its first character stands left of its end.
+    Qt::LayoutDirection shownDirection = Qt::LayoutDirectionAuto;
+    // The label's name on the accessibility bus: what a screen reader reads.
+    QString heardText;
     Qt::WindowModality modality = Qt::NonModal;
     QWidget* parent = nullptr;
     // Whatever the test wanted to note while the box was up.

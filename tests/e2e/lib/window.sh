@@ -150,6 +150,14 @@ error_box_message() {
   wait_until "$E2E_TIMEOUT" error_box_published
   box_labels | LC_ALL=C sed 's/\xe2\x81\xa8//g; s/\xe2\x81\xa9//g'
 }
+# expect_error_box_heard TEXT WHAT: the error box's message as the bus gives
+# its label to a screen reader, the isolates included, while the box is up.
+expect_error_box_heard() {
+  local heard
+  wait_until "$E2E_TIMEOUT" error_box_published || fail "$2: no error box appeared on the accessibility bus"
+  heard=$(box_labels)
+  [ "$heard" = "$1" ] || fail "$2: expected the error box's label to read \"$1\", it reads \"$heard\""
+}
 box_labels() { awk -F'\t' -v w="$E2E_APP_TITLE" '$1 == w && $2 == "label" && $7 != "" { print $7 }' "$A11Y"; }
 error_box_published() { a11y_dump; [ -n "$(box_labels)" ]; }
 
