@@ -5,7 +5,8 @@
 //
 // Qt 6.8 and later announce it themselves (QAccessibleAnnouncementEvent);
 // before, the window gets a status bar and a notification that only
-// assistive technology knows of (Announcement.cpp).
+// assistive technology knows of (Announcement.cpp, bounded there by
+// QT_VERSION_CHECK).
 #pragma once
 
 class QString;

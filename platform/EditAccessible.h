@@ -1,5 +1,6 @@
 // How an edit field appears to assistive technology: as Qt's line edit does,
-// but for two answers Qt 6.4 gets wrong (EditAccessible.cpp).
+// but for two answers Qt 6.4 gets wrong (EditAccessible.cpp, bounded there by
+// QT_VERSION_CHECK).
 #pragma once
 
 class QAccessibleInterface;

@@ -57,8 +57,8 @@ void ReuseOkIcon(QMessageBox& box, QWidget* owner) {
 // The message is one of this program's sentences, which run left to right
 // whatever the text they quote holds. The box's label lays it out in a text
 // document, whose paragraph otherwise takes the direction of its first
-// strong character, inside an isolate or not (QTextBlock::textDirection in
-// Qt 6.4, unlike QString::isRightToLeft, skips no isolate): a right-to-left
+// strong character, inside an isolate or not (QTextBlock::textDirection,
+// unlike QString::isRightToLeft, skips no isolate): a right-to-left
 // mark or letter in the quoted text would turn the whole line and align it
 // right. QLabel has no direction setting of its own; its document has.
 void LayOutLeftToRight(QLabel& label) {

@@ -42,8 +42,8 @@ void ReportMissing(const Substitute& substitute) {
 
 }  // namespace
 
-// QFont::insertSubstitution would say the same to Qt, but Qt 6.4 first sends
-// a family that is not installed through fontconfig's fallback search: some
+// QFont::insertSubstitution would say the same to Qt, but Qt first sends a
+// family that is not installed through fontconfig's fallback search: some
 // 8 M instructions more at start-up than this lookup.
 QString ResolveFontFamily(const QString& name) {
     // Each hasFamily asks fontconfig to resolve aliases, some 0.1 ms a time,
