@@ -55,8 +55,9 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    bench::Arguments args(argc, argv, "bench_memory",
-                          "[--checkpoints N,N,...] [--input set-text|keys|error-box] [--figures FILE] [--leak-check FROM,TO]");
+    bench::Arguments args(
+        argc, argv, "bench_memory",
+        "[--checkpoints N,N,...] [--input set-text|keys|error-box] [--figures FILE] [--leak-check FROM,TO]");
     args.Read({
         {"--checkpoints",
          [&] {
