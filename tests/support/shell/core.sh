@@ -10,6 +10,16 @@ shell_core_loaded=1
 
 SKIP_CODE=77  # the tests' SKIP_RETURN_CODE in ctest
 
+# The scripts compare UTF-8 texts with what the tools they read (xprop, the
+# accessibility bus's Python listener) write in the character set of their
+# locale: under a caller's plain "C" or POSIX locale (no LANG at all, as in a
+# bare container) those write Cyrillic as escapes or not at all. Only the
+# character type is set, so that which language or number format a test
+# starts the program under stays the test's own choice.
+if [ -z "${LC_ALL:-}" ] && [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
+  export LC_CTYPE=C.UTF-8
+fi
+
 script_name=$(basename "${0%.sh}")
 tmp=          # make_tmp's folder
 exit_steps=() # what clean_up runs, the last added first
