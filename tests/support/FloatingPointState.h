@@ -8,7 +8,8 @@
 // every floating-point instruction rewrites, and the condition codes C0-C3 of
 // the status word, which are the result of the last comparison.
 // Standard C++ and glibc's <fenv.h> only: the fuzz targets use it too. On
-// x86-64 and i386 the x87 and SSE state; on arm64 the FPCR and FPSR.
+// x86-64 and i386 the x87 and SSE state; on arm64 the FPCR and FPSR; on
+// armhf the FPSCR.
 #pragma once
 
 #include <cfenv>
@@ -73,6 +74,35 @@ struct FloatingPointState {
     std::string Describe() const {
         char text[48];
         std::snprintf(text, sizeof text, "FPCR %08x FPSR %08x", fpcr, fpsr);
+        return text;
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const FloatingPointState& state) {
+        return out << state.Describe();
+    }
+};
+#elif defined(__arm__) && defined(__ARM_PCS_VFP)
+struct FloatingPointState {
+    // Rounding, traps, flush to zero and the cumulative exception flags,
+    // without the condition flags N, Z, C and V, the result of the last
+    // comparison.
+    std::uint32_t fpscr;
+
+    bool operator==(const FloatingPointState&) const = default;
+
+    static FloatingPointState Current() {
+        std::fenv_t env;
+        std::fegetenv(&env);
+        constexpr std::uint32_t kConditionFlags = 0xF0000000;
+        return {env.__cw & ~kConditionFlags};
+    }
+
+    // All of it decides the next computation and what it reports.
+    FloatingPointState ControlsAndFlags() const { return *this; }
+
+    std::string Describe() const {
+        char text[24];
+        std::snprintf(text, sizeof text, "FPSCR %08x", fpscr);
         return text;
     }
 
