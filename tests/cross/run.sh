@@ -18,8 +18,8 @@ arch=$1 source_tree=$2 work=$3
 skip() { echo "SKIP: $*"; exit 77; }
 
 case $arch in
-  arm64) triplet=aarch64-linux-gnu processor=aarch64 qemu=qemu-aarch64 machine=AArch64 compiler_package=g++-aarch64-linux-gnu ;;
-  armhf) triplet=arm-linux-gnueabihf processor=arm qemu=qemu-arm machine=ARM compiler_package=g++-arm-linux-gnueabihf ;;
+  arm64) narrow=no triplet=aarch64-linux-gnu processor=aarch64 qemu=qemu-aarch64 machine=AArch64 compiler_package=g++-aarch64-linux-gnu ;;
+  armhf) narrow=yes triplet=arm-linux-gnueabihf processor=arm qemu=qemu-arm machine=ARM compiler_package=g++-arm-linux-gnueabihf ;;
   *) echo "no cross build for architecture $arch"; exit 1 ;;
 esac
 
@@ -57,7 +57,10 @@ cmake -S "$source_tree" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source_tree/tests/c
   || { cat "$work/configure.log"; exit 1; }
 grep -q 'equation/ computes on the mpfr side' "$work/configure.log" \
   || { echo "the $arch build does not compute on the MPFR side"; cat "$work/configure.log"; exit 1; }
-grep 'the Extended API\|are not built' "$work/configure.log" || true
+if grep -q 'the Extended API) are left out' "$work/configure.log"; then left_out=yes; else left_out=no; fi
+[ "$left_out" = "$narrow" ] \
+  || { echo "the $arch build should leave the Extended API out: $narrow; it does: $left_out"; exit 1; }
+[ "$narrow" = no ] || echo "long double is narrower than the extended format on $arch: the Extended API and its tests are left out"
 cmake --build "$build" --parallel "${EQSOLVER_CROSS_JOBS:-4}" >"$work/build.log" 2>&1 \
   || { tail -50 "$work/build.log"; exit 1; }
 readelf -h "$build/bin/test_equation" | grep -q "Machine: *$machine\$" \
