@@ -19,7 +19,8 @@
 // - `Materialize`, `ThrowIfTrapped` (EInvalidOp, EZeroDivide, EOverflow, in
 //   that order, for the conditions raised since the guard began) and
 //   `ClearOverflow`;
-// - the conversions from and to Extended and from double (exact), and
+// - the conversion from double (exact), those from and to Extended where
+//   long double holds the format (EQUATION_HAS_EXTENDED), and
 //   `StoreAsDouble`, which raises overflow beyond the double range;
 // - `Sqrt`, `Ln` and `Exp`, correctly rounded; `Abs`, `IsIntegral`,
 //   `IsInfinite`, `IsFinite`, `ToInteger`, `CubeRootExponent`;

@@ -2,24 +2,34 @@
 // the answer, and what may be typed into the X field. Standard C++ only.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <string>
 #include <string_view>
 
+// Whether long double holds every value of the extended format the equation
+// is computed in (a 64-bit significand, a 15-bit exponent, denormals down to
+// 2^-16445): on x86-64 and i386 it is that very format (the x87's), on arm64,
+// riscv64, s390x and mips64el IEEE binary128. On armel, armhf and mipsel it is
+// double and on ppc64el a pair of doubles, narrower: there the functions that
+// give or take an extended value (ParseNumber, FormatNumber, RaiseToPower)
+// are left out rather than round it silently. Solve and EvaluateEquation,
+// whose values are doubles and texts, compute in the extended format everywhere.
+#if LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384 && LDBL_MIN_EXP - LDBL_MANT_DIG <= -16445
+#define EQUATION_HAS_EXTENDED 1
+#else
+#define EQUATION_HAS_EXTENDED 0
+#endif
+
 namespace equation {
 
-// A value of the extended format the equation is computed in: a 64-bit
-// significand, a 15-bit exponent, denormals down to 2^-16445. It is long
-// double, which on x86-64 and i386 is that very format (the x87's) and on
-// arm64, riscv64, s390x and mips64el is IEEE binary128, which holds every
-// value of it exactly. The functions below give only values of the format;
-// a binary128 argument that is not one is first rounded to the nearest.
+#if EQUATION_HAS_EXTENDED
+// A value of the extended format, as long double. The functions below give
+// only values of the format; a binary128 argument that is not one is first
+// rounded to the nearest.
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits >= 64 && std::numeric_limits<Extended>::max_exponent >= 16384 &&
-                  std::numeric_limits<Extended>::min_exponent - std::numeric_limits<Extended>::digits <= -16445,
-              "long double must hold every value of the 80-bit extended format");
+#endif
 
 // Common base of every failure the logic raises, carrying the message the
 // user sees in the error box.
@@ -66,6 +76,7 @@ public:
     EOverflow();
 };
 
+#if EQUATION_HAS_EXTENDED
 // Text to number in extended precision: optional spaces, sign, digits,
 // `separator` and digits, an exponent, optional spaces. Throws EConvertError.
 // Independent of the process's C locale.
@@ -82,6 +93,7 @@ std::string FormatNumber(Extended value, char separator);
 // (a negative base with another exponent), EZeroDivide (0 to a negative power)
 // or EOverflow (a result beyond extended range).
 Extended RaiseToPower(Extended base, Extended exponent);
+#endif  // EQUATION_HAS_EXTENDED
 
 // The cube root of 0.5*(x - 0.5)^2 / sqrt((x - x/2)*(x + x/2)*x^3), evaluated
 // in extended precision and stored as double. Throws EZeroDivide (x = 0),

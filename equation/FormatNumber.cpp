@@ -81,9 +81,11 @@ std::string FormatNumberUnguarded(const Number& value, char separator) {
 
 }  // namespace detail
 
+#if EQUATION_HAS_EXTENDED
 std::string FormatNumber(Extended value, char separator) {
     detail::ArithmeticGuard guard;
     return detail::FormatNumberUnguarded(detail::FromExtended(value), separator);
 }
+#endif
 
 }  // namespace equation

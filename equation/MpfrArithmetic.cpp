@@ -2,7 +2,9 @@
 #include <limits>
 
 #include "equation/Arithmetic.h"
+#if EQUATION_HAS_EXTENDED
 #include "equation/ExtendedBits.h"
+#endif
 
 namespace equation::detail {
 
@@ -101,6 +103,7 @@ void ThrowTrapped() {
     throw EOverflow();
 }
 
+#if EQUATION_HAS_EXTENDED
 Number FromExtended(Extended value) {
     Number result;
     if constexpr (std::numeric_limits<Extended>::digits == 64) {
@@ -135,6 +138,7 @@ Extended ToExtended(const Number& value) {
     if (mpfr_nan_p(value.get())) return std::numeric_limits<Extended>::quiet_NaN();
     return mpfr_get_ld(value.get(), MPFR_RNDN);
 }
+#endif
 
 double StoreAsDouble(const Number& value) {
     const double stored = mpfr_get_d(value.get(), MPFR_RNDN);

@@ -102,8 +102,11 @@ inline void ThrowIfTrapped() {
 }
 inline void ClearOverflow() { mpfr_clear_overflow(); }
 
+#if EQUATION_HAS_EXTENDED
+// For the public functions that give and take long double (Equation.h).
 Number FromExtended(Extended value);
 Extended ToExtended(const Number& value);
+#endif
 double StoreAsDouble(const Number& value);
 
 Number Sqrt(const Number& value);

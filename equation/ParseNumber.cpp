@@ -168,9 +168,11 @@ Number ParseNumberUnguarded(std::string_view text, char separator) {
 
 }  // namespace detail
 
+#if EQUATION_HAS_EXTENDED
 Extended ParseNumber(std::string_view text, char separator) {
     detail::ArithmeticGuard guard;
     return detail::ToExtended(detail::ParseNumberUnguarded(text, separator));
 }
+#endif
 
 }  // namespace equation

@@ -69,10 +69,12 @@ Number RaiseToPowerUnguarded(Number base, Number exponent) {
 
 }  // namespace detail
 
+#if EQUATION_HAS_EXTENDED
 Extended RaiseToPower(Extended base, Extended exponent) {
     detail::ArithmeticGuard guard;
     return detail::ToExtended(
         detail::RaiseToPowerUnguarded(detail::FromExtended(base), detail::FromExtended(exponent)));
 }
+#endif
 
 }  // namespace equation

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,16 +43,28 @@ std::string SolveText(const char* xText) {
     return view.answer;
 }
 
+// A double as text: FormatNumber's where it exists, else every digit.
+std::string Text(double value) {
+#if EQUATION_HAS_EXTENDED
+    return equation::FormatNumber(value, ',');
+#else
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+#endif
+}
+
 const Call kCalls[] = {
+#if EQUATION_HAS_EXTENDED
     {"ParseNumber", [] { return equation::FormatNumber(equation::ParseNumber("0,1", ','), ','); }},
     {"ParseNumber refused", [] { return equation::FormatNumber(equation::ParseNumber("x", ','), ','); }},
     {"FormatNumber", [] { return equation::FormatNumber(2.0L / 3, ','); }},
     {"RaiseToPower", [] { return equation::FormatNumber(equation::RaiseToPower(10.0L, 0.3L), ','); }},
     {"RaiseToPower overflow", [] { return equation::FormatNumber(equation::RaiseToPower(10.0L, 5000.0L), ','); }},
-    {"EvaluateEquation", [] { return equation::FormatNumber(equation::EvaluateEquation(0.1), ','); }},
-    {"EvaluateEquation invalid", [] { return equation::FormatNumber(equation::EvaluateEquation(-1.0), ','); }},
-    {"EvaluateEquation zero divide", [] { return equation::FormatNumber(equation::EvaluateEquation(0.0), ','); }},
-    {"EvaluateEquation overflow", [] { return equation::FormatNumber(equation::EvaluateEquation(1e-300), ','); }},
+#endif
+    {"EvaluateEquation", [] { return Text(equation::EvaluateEquation(0.1)); }},
+    {"EvaluateEquation invalid", [] { return Text(equation::EvaluateEquation(-1.0)); }},
+    {"EvaluateEquation zero divide", [] { return Text(equation::EvaluateEquation(0.0)); }},
+    {"EvaluateEquation overflow", [] { return Text(equation::EvaluateEquation(1e-300)); }},
     {"Solve", [] { return SolveText("0,001"); }},
     {"Solve overflow", [] { return SolveText("2E308"); }},
 };

@@ -90,18 +90,26 @@ int ReadInFormat(mpfr_ptr v, const std::string& decimal, mpfr_exp_t emin, mpfr_e
     return ternary;
 }
 
-}  // namespace
-
-long double CubeRootPower(long double base) {
-    Extended y, e, l, p, z;
-    mpfr_set_ld(y, base, kNearest);
+// z = base^e with the cube-root exponent e, each step rounded to extended.
+void SetCubeRootPower(mpfr_ptr z, mpfr_ptr base) {
+    Extended e, l, p;
     SetCubeRootExponent(e);
-    mpfr_log(l, y, kNearest);
+    mpfr_log(l, base, kNearest);
     mpfr_mul(p, e, l, kNearest);
     mpfr_exp(z, p, kNearest);
     RequireExtendedRange(z);
+}
+
+}  // namespace
+
+#if EQUATION_HAS_EXTENDED
+long double CubeRootPower(long double base) {
+    Extended y, z;
+    mpfr_set_ld(y, base, kNearest);
+    SetCubeRootPower(z, y);
     return mpfr_get_ld(z, kNearest);
 }
+#endif
 
 Result Evaluate(double x) {
     Extended xe(x), half, a, b, r, c, s, d, u, v, n, q;
@@ -127,9 +135,9 @@ Result Evaluate(double x) {
     const double y = mpfr_get_d(q, kNearest);  // stored as double
     if (std::isinf(y)) return {0, "EOverflow"};
     if (y == 0) return {0.0, ""};  // 0 raised to a positive power
-    Extended zq;
-    mpfr_set_ld(zq, CubeRootPower(y), kNearest);  // exact: the result has 64 bits
-    const double z = mpfr_get_d(zq, kNearest);    // stored as double
+    Extended yq(y), zq;
+    SetCubeRootPower(zq, yq);
+    const double z = mpfr_get_d(zq, kNearest);  // stored as double
     if (std::isinf(z)) return {0, "EOverflow"};
     return {z, ""};
 }
@@ -147,20 +155,6 @@ std::string Format(long double value, char separator) {
     return text;
 }
 
-long double Ln(long double x) {
-    Extended v, r;
-    mpfr_set_ld(v, x, kNearest);
-    mpfr_log(r, v, kNearest);
-    return mpfr_get_ld(r, kNearest);
-}
-
-long double Exp(long double x) {
-    Extended v, r;
-    mpfr_set_ld(v, x, kNearest);
-    mpfr_exp(r, v, kNearest);
-    return mpfr_get_ld(r, kNearest);
-}
-
 DecimalReading ReadDecimal(const std::string& decimal) {
     // Reused: the exhaustive tests read hundreds of thousands of numbers.
     thread_local struct Registers {
@@ -176,12 +170,29 @@ DecimalReading ReadDecimal(const std::string& decimal) {
     } r;
 
     DecimalReading reading;
+#if EQUATION_HAS_EXTENDED
     const int ternary = ReadInFormat(r.extended, decimal, -16444, 16384);
     reading.extended = mpfr_get_ld(r.extended, kNearest);  // exact
     reading.direction = ternary > 0 ? -1 : ternary < 0 ? 1 : 0;
+#endif
     ReadInFormat(r.asDouble, decimal, -1073, 1024);
     reading.asDouble = mpfr_get_d(r.asDouble, kNearest);  // exact
     return reading;
+}
+
+#if EQUATION_HAS_EXTENDED
+long double Ln(long double x) {
+    Extended v, r;
+    mpfr_set_ld(v, x, kNearest);
+    mpfr_log(r, v, kNearest);
+    return mpfr_get_ld(r, kNearest);
+}
+
+long double Exp(long double x) {
+    Extended v, r;
+    mpfr_set_ld(v, x, kNearest);
+    mpfr_exp(r, v, kNearest);
+    return mpfr_get_ld(r, kNearest);
 }
 
 long double ToExtended(long double value) {
@@ -216,5 +227,6 @@ bool IsFaithful(long double value, const DecimalReading& exact) {
     if (exact.direction == 0) return false;
     return value == NextExtended(exact.extended, exact.direction);
 }
+#endif  // EQUATION_HAS_EXTENDED
 
 }  // namespace reference

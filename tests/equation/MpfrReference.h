@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "equation/Equation.h"  // EQUATION_HAS_EXTENDED
+
 namespace reference {
 
 // A value or the name of the failure that stops the computation
@@ -19,30 +21,36 @@ struct Result {
 // program evaluates it.
 Result Evaluate(double x);
 
-// base^e with the cube-root exponent e, for base > 0: e^(e * ln base), each
-// step rounded to extended.
-long double CubeRootPower(long double base);
-
-// The answer text for `value` with 15 significant digits.
+// The text for `value` with 15 significant digits: Solve's answer for a
+// double, FormatNumber's text for an extended value.
 std::string Format(long double value, char separator);
-
-// ln x and e^x correctly rounded to extended.
-long double Ln(long double x);
-long double Exp(long double x);
 
 // A decimal number read by MPFR straight from its digits, never through a
 // binary power of ten.
 struct DecimalReading {
+#if EQUATION_HAS_EXTENDED
     // Correctly rounded to each format, subnormal below its normal range and
     // infinite above its range.
     long double extended = 0;
     int direction = 0;  // the sign of (exact - extended); 0 when exact
+#endif
     double asDouble = 0;
 };
 
 // `decimal` is "[-]digits.digits" with an optional "e[-]digits"; both digit
 // runs of the mantissa non-empty.
 DecimalReading ReadDecimal(const std::string& decimal);
+
+// What follows gives or takes extended values as long double, which only
+// where long double holds them is sound (Equation.h).
+#if EQUATION_HAS_EXTENDED
+// base^e with the cube-root exponent e, for base > 0: e^(e * ln base), each
+// step rounded to extended.
+long double CubeRootPower(long double base);
+
+// ln x and e^x correctly rounded to extended.
+long double Ln(long double x);
+long double Exp(long double x);
 
 // The extremes of the extended format, as long double (the x87 format, or
 // binary128, which holds them exactly).
@@ -63,5 +71,6 @@ long double NextExtended(long double value, int direction);
 // (the number itself when it is an extended value): within one unit in the
 // last place.
 bool IsFaithful(long double value, const DecimalReading& exact);
+#endif  // EQUATION_HAS_EXTENDED
 
 }  // namespace reference

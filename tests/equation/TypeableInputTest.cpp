@@ -1,16 +1,23 @@
 // Every X text the field can hold when typed: one to five characters, digits
 // and at most one comma. Reading each must give the correctly rounded double,
 // and Solve must write exactly the reference answer or fail the same way.
+// And every short text that only pasting gets into the field: Solve refuses
+// it with its message or solves it as the reference solves the correctly
+// rounded double of its number. Both sweeps hold also where long double is
+// narrower than the extended format and ParseNumber is left out.
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "MpfrReference.h"
 #include "SweptTexts.h"
 #include "equation/Equation.h"
+#include "tests/support/AcceptedForm.h"
 #include "tests/support/BitPatterns.h"
 #include "tests/support/CLocale.h"
 #include "tests/support/FakeSolveView.h"
@@ -50,9 +57,11 @@ TEST(TypeableInput, EveryTextReadsCorrectlyAndSolvesAsTheReference) {
         for (char& c : cText)
             if (c == ',') c = '.';  // a lone "." reads as 0 there too
         const double read = test_support::StrtodInCLocale(cText);
+#if EQUATION_HAS_EXTENDED
         const double parsed = static_cast<double>(equation::ParseNumber(text, ','));
         if (test_support::BitsOf(parsed) != test_support::BitsOf(read))
             parsing.Add("'" + text + "': read " + Show(parsed) + ", correctly rounded " + Show(read));
+#endif
 
         const double x = text == "0" ? 1.0 : read;  // Solve's zero rule
         // The stored answer itself, which shows a wrong last bit far more often
@@ -80,6 +89,45 @@ TEST(TypeableInput, EveryTextReadsCorrectlyAndSolvesAsTheReference) {
     }
     EXPECT_EQ(parsing.count, 0u) << "texts read wrongly, first ones:\n" << parsing.firstFew;
     EXPECT_EQ(evaluating.count, 0u) << "answers unlike the reference, first ones:\n" << evaluating.firstFew;
+    EXPECT_EQ(solving.count, 0u) << "texts solved unlike the reference, first ones:\n" << solving.firstFew;
+}
+
+// Solve of `text`: the answer, or the failure's name (with the whole message
+// for a text that is not a number).
+std::string SolveOutcome(const std::string& text) {
+    test_support::FakeSolveView view;
+    view.xText = text;
+    try {
+        equation::Solve(view, ',');
+        return view.answer;
+    } catch (const equation::EConvertError& e) {
+        return "EConvertError: " + e.Message();
+    } catch (const equation::Exception& e) {
+        return FailureName(e);
+    }
+}
+
+TEST(PastedText, EveryShortTextOfNumberSymbolsSolvesAsTheReference) {
+    Mismatches solving;
+    std::size_t solved = 0;
+    const std::size_t texts = sweep::ForEachShortTextOfNumberSymbols([&](const std::string& text) {
+        const std::optional<std::string> decimal = reference::DecimalOf(text, ',');
+        std::string wanted;
+        if (!decimal) {
+            wanted = "EConvertError: '" + text + "' is not a valid floating point value";
+        } else {
+            // x stored as the correctly rounded double of the number (1 by the
+            // zero rule), which overflows beyond double range.
+            const double x = text == "0" ? 1.0 : reference::ReadDecimal(*decimal).asDouble;
+            const reference::Result want = std::isinf(x) ? reference::Result{0, "EOverflow"} : reference::Evaluate(x);
+            wanted = want.failure.empty() ? reference::Format(want.value, ',') : want.failure;
+            ++solved;
+        }
+        const std::string got = SolveOutcome(text);
+        if (got != wanted) solving.Add("'" + text + "': got " + got + ", reference " + wanted);
+    });
+    EXPECT_EQ(texts, 15u + 225 + 3'375 + 50'625 + 759'375);
+    EXPECT_GT(solved, 100'000u / sweep::Stride());  // the form holds for a good share of them
     EXPECT_EQ(solving.count, 0u) << "texts solved unlike the reference, first ones:\n" << solving.firstFew;
 }
 

@@ -88,7 +88,9 @@ const std::vector<Step>& Steps() {
              QEvent e(QEvent::LocaleChange);
              QCoreApplication::sendEvent(qApp, &e);
          }},
-        // The equation functions.
+#if EQUATION_HAS_EXTENDED
+        // The equation functions of extended values, where long double holds
+        // them (Equation.h), and the others.
         {"ParseNumber", [](TForm1&) { equation::ParseNumber("0,1", ','); }},
         {"ParseNumber refused", [](TForm1&) { Quietly([] { equation::ParseNumber("1,5", '.'); }); }},
         {"ParseNumber beyond extended", [](TForm1&) { Quietly([] { equation::ParseNumber("1E4999", ','); }); }},
@@ -109,6 +111,7 @@ const std::vector<Step>& Steps() {
         {"RaiseToPower overflow", [](TForm1&) { Quietly([] { equation::RaiseToPower(10.0L, 5000.0L); }); }},
         {"RaiseToPower of a NaN",
          [](TForm1&) { equation::RaiseToPower(std::numeric_limits<long double>::quiet_NaN(), 0.5L); }},
+#endif
         {"EvaluateEquation", [](TForm1&) { equation::EvaluateEquation(0.25); }},
         {"EvaluateEquation failures",
          [](TForm1&) {

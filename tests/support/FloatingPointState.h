@@ -8,12 +8,15 @@
 // every floating-point instruction rewrites, and the condition codes C0-C3 of
 // the status word, which are the result of the last comparison.
 // Standard C++ and glibc's <fenv.h> only: the fuzz targets use it too. On
-// x86-64 and i386 the x87 and SSE state; on arm64 the FPCR and FPSR.
+// x86-64 and i386 the x87 and SSE state; on arm64 the FPCR and FPSR; on
+// armhf the FPSCR; elsewhere fenv_t whole.
 #pragma once
 
+#include <array>
 #include <cfenv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -80,8 +83,68 @@ struct FloatingPointState {
         return out << state.Describe();
     }
 };
+#elif defined(__arm__) && defined(__ARM_PCS_VFP)
+struct FloatingPointState {
+    // Rounding, traps, flush to zero and the cumulative exception flags,
+    // without the condition flags N, Z, C and V, the result of the last
+    // comparison.
+    std::uint32_t fpscr;
+
+    bool operator==(const FloatingPointState&) const = default;
+
+    static FloatingPointState Current() {
+        std::fenv_t env;
+        std::fegetenv(&env);
+        constexpr std::uint32_t kConditionFlags = 0xF0000000;
+        return {env.__cw & ~kConditionFlags};
+    }
+
+    // All of it decides the next computation and what it reports.
+    FloatingPointState ControlsAndFlags() const { return *this; }
+
+    std::string Describe() const {
+        char text[24];
+        std::snprintf(text, sizeof text, "FPSCR %08x", fpscr);
+        return text;
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const FloatingPointState& state) {
+        return out << state.Describe();
+    }
+};
 #else
-#error "the floating-point state of this architecture is not described here"
+// Elsewhere (riscv64, s390x, ppc64el, the mips) fenv_t holds the
+// floating-point control and status register, which is all state: compared
+// whole.
+struct FloatingPointState {
+    std::array<unsigned char, sizeof(std::fenv_t)> bytes;
+
+    bool operator==(const FloatingPointState&) const = default;
+
+    static FloatingPointState Current() {
+        std::fenv_t env;
+        std::fegetenv(&env);
+        FloatingPointState state;
+        std::memcpy(state.bytes.data(), &env, sizeof env);
+        return state;
+    }
+
+    FloatingPointState ControlsAndFlags() const { return *this; }
+
+    std::string Describe() const {
+        std::string text = "fenv_t";
+        char byte[4];
+        for (const unsigned char b : bytes) {
+            std::snprintf(byte, sizeof byte, " %02x", b);
+            text += byte;
+        }
+        return text;
+    }
+
+    friend std::ostream& operator<<(std::ostream& out, const FloatingPointState& state) {
+        return out << state.Describe();
+    }
+};
 #endif
 
 }  // namespace test_support
