@@ -50,18 +50,16 @@ fi
 
 build=$work/build
 toolchain=$source_tree/tests/cross/debian-cross.cmake
-# A build tree configured with another toolchain file (a tree of older
-# sources, whose file had another name) cannot be configured again: it starts anew.
-if [ -f "$build/CMakeCache.txt" ] \
-  && [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
-  rm -rf "$build"
-fi
 export PKG_CONFIG_SYSROOT_DIR=$sysroot PKG_CONFIG_LIBDIR=$sysroot/usr/lib/$triplet/pkgconfig
-cmake -S "$source_tree" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DEQSOLVER_CROSS_TRIPLET="$triplet" -DEQSOLVER_CROSS_PROCESSOR="$processor" -DEQSOLVER_CROSS_QEMU="$qemu" \
-  -DEQSOLVER_CROSS_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DEQSOLVER_WINDOW=OFF -DEQSOLVER_BENCH=OFF >"$work/configure.log" 2>&1 \
-  || { cat "$work/configure.log"; exit 1; }
+configure() {
+  cmake -S "$source_tree" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DEQSOLVER_CROSS_TRIPLET="$triplet" -DEQSOLVER_CROSS_PROCESSOR="$processor" -DEQSOLVER_CROSS_QEMU="$qemu" \
+    -DEQSOLVER_CROSS_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DEQSOLVER_WINDOW=OFF -DEQSOLVER_BENCH=OFF >"$work/configure.log" 2>&1
+}
+# A build tree that older sources configured (with a toolchain file of
+# another name, say) may not configure again: it starts anew, once.
+configure || { rm -rf "$build" && configure; } || { cat "$work/configure.log"; exit 1; }
 grep -q 'equation/ computes on the mpfr side' "$work/configure.log" \
   || { echo "the $arch build does not compute on the MPFR side"; cat "$work/configure.log"; exit 1; }
 if grep -q 'the Extended API) are left out' "$work/configure.log"; then left_out=yes; else left_out=no; fi
