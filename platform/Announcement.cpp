@@ -20,6 +20,8 @@ const QString kAnnouncerName = QStringLiteral("platform_announcer");
 // shows it again. Built against Qt 6.8 or later, none of this is: Qt's own
 // announcement speaks the text.
 class Notification : public QObject {
+    Q_OBJECT
+
 public:
     Notification(QWidget& window, QObject* parent);
 
@@ -86,6 +88,8 @@ Notification::Notification(QWidget& window, QObject* parent) : QObject(parent), 
 // A window's announcements: the texts announced while one command runs,
 // spoken together once it has returned.
 class Announcer : public QObject {
+    Q_OBJECT
+
 public:
     explicit Announcer(QWidget* window) : QObject(window) {
         setObjectName(kAnnouncerName);
@@ -130,3 +134,5 @@ void Announce(QWidget& window, const QString& text) {
 }
 
 }  // namespace platform
+
+#include "Announcement.moc"

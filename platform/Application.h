@@ -23,6 +23,8 @@ using TFailureText = std::function<QString(const std::exception& failure)>;
 QString WhatText(const std::exception& failure);
 
 class TApplication : public QObject {
+    Q_OBJECT
+
 public:
     // Reads the locale settings, then creates the Qt application unless one
     // exists already (as in tests). The title comes from the program file,

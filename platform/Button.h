@@ -12,6 +12,8 @@
 namespace platform {
 
 class TButton : public QPushButton, public TControl {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* parent);
 

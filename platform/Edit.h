@@ -16,6 +16,8 @@
 namespace platform {
 
 class TEdit : public QLineEdit, public TControl {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent);
 

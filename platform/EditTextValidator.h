@@ -9,6 +9,8 @@
 namespace platform {
 
 class EditTextValidator : public QValidator {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 

@@ -21,6 +21,8 @@ namespace {
 // not yet mapped, when the box receives its Show event; creating it any
 // earlier would leave a window Qt then replaces.
 class EmptyTitle : public QObject {
+    Q_OBJECT
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) ClearX11Title(*static_cast<QWidget*>(watched));
@@ -106,3 +108,5 @@ void ShowErrorBox(QWidget* parent, const QString& title, const QString& message)
 }
 
 }  // namespace platform
+
+#include "ErrorBox.moc"

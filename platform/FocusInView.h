@@ -15,6 +15,8 @@
 namespace platform {
 
 class FocusScrollArea : public QScrollArea {
+    Q_OBJECT
+
 public:
     explicit FocusScrollArea(QWidget* parent = nullptr);
     ~FocusScrollArea() override;

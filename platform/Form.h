@@ -24,6 +24,8 @@ class TButton;
 class TControl;
 
 class TForm : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm(ScreenMetrics metrics = ScreenMetrics::OfPrimaryScreen());
     ~TForm() override;

@@ -8,6 +8,8 @@
 namespace platform {
 
 class FormCanvas : public QWidget {
+    Q_OBJECT
+
 public:
     explicit FormCanvas(QWidget* parent);
 

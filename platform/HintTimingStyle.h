@@ -11,6 +11,8 @@ namespace platform {
 inline constexpr int kHintShownMs = 2500;
 
 class HintTimingStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

@@ -13,6 +13,8 @@
 namespace platform {
 
 class TImage : public QLabel, public TControl {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* parent);
 

@@ -10,6 +10,8 @@
 namespace platform {
 
 class TLabel : public QLabel, public TControl {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* parent);
 

@@ -13,6 +13,8 @@
 #include <exception>
 
 class TForm1 : public platform::TForm {
+    Q_OBJECT
+
 public:
     // Creates the controls and fits the layout to `metrics`, the screen it
     // is shown on.

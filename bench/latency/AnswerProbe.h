@@ -15,6 +15,8 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 
 class AnswerProbe : public QObject {
+    Q_OBJECT
+
 public:
     explicit AnswerProbe(TForm1& form);
 

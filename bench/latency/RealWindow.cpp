@@ -45,6 +45,8 @@ Qt::Key KeyOf(QChar character) {
 // Presses the OK of a message box once it has been painted, as a user
 // presses it once the box is on the screen, from the box's own loop.
 class OkOncePainted : public QObject {
+    Q_OBJECT
+
 public:
     bool Pressed() const { return pressed_; }
 
@@ -143,3 +145,5 @@ std::vector<QString> XTexts() {
 }
 
 }  // namespace bench
+
+#include "RealWindow.moc"

@@ -47,6 +47,21 @@ void Notify(QEvent::Type type) {
     QCoreApplication::sendEvent(qApp, &event);
 }
 
+// What the X field and the notice hold when the X field gets the focus.
+class AtFocus : public QObject {
+    Q_OBJECT
+
+public:
+    TForm1* form = nullptr;
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) seen << form->Edit1->text() << form->Label3->Caption();
+        return false;
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Keys)
@@ -355,14 +370,7 @@ private slots:
         form_->Button1->click();
         form_->Button1->setFocus(Qt::TabFocusReason);
 
-        struct AtFocus : QObject {
-            TForm1* form = nullptr;
-            QStringList seen;
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::FocusIn) seen << form->Edit1->text() << form->Label3->Caption();
-                return false;
-            }
-        } atFocus;
+        AtFocus atFocus;
         atFocus.form = form_.get();
         form_->Edit1->installEventFilter(&atFocus);
         QTest::mouseClick(form_->Button3, Qt::LeftButton);

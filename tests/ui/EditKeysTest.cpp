@@ -30,6 +30,8 @@ void Type(QWidget* widget, const QString& text, Qt::Key key = Qt::Key_unknown) {
 // The key presses, the modifier keys' own aside, that reach `widget`
 // unclaimed by the widgets inside it.
 class KeyPressesSeen : public QObject {
+    Q_OBJECT
+
 public:
     explicit KeyPressesSeen(QWidget* widget) { widget->installEventFilter(this); }
     QList<QKeyCombination> presses;

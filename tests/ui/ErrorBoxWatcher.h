@@ -40,6 +40,8 @@ struct SeenErrorBox {
 };
 
 class ErrorBoxWatcher : public QObject {
+    Q_OBJECT
+
 public:
     // `note` runs while each box is up, before OK is pressed.
     explicit ErrorBoxWatcher(std::function<QStringList()> note = {});
