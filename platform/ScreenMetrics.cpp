@@ -12,7 +12,6 @@ ScreenMetrics ScreenMetrics::OfPrimaryScreen() {
     ScreenMetrics metrics;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         metrics.LogicalDpi = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
-    metrics.TextHeightOf = &ScreenMetrics::MeasureTextHeight;
     return metrics;
 }
 

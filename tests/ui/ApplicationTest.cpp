@@ -25,6 +25,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 using Env = std::optional<std::string>;
 Q_DECLARE_METATYPE(Env)
 using Failing = std::function<void()>;
@@ -101,7 +103,7 @@ private slots:
                                                     << "eqsolver";
         QTest::newRow("digits and letters") << "Run2ME.sh"
                                             << "Run2me";
-        QTest::newRow("Cyrillic letters") << u"/opt/РЕШАТЕЛЬ.bin"_qs << u"Решатель"_qs;
+        QTest::newRow("Cyrillic letters") << u"/opt/РЕШАТЕЛЬ.bin"_s << u"Решатель"_s;
         QTest::newRow("folder with full stops") << "/home/a.b/Solver"
                                                 << "Solver";
         QTest::newRow("name that starts with a full stop") << "/tmp/.hidden"
@@ -132,7 +134,7 @@ private slots:
                                            << "a/.";
         QTest::newRow("digit sorts after") << "code 7"
                                            << "code 7.";
-        QTest::newRow("Cyrillic letter") << u"нельзя"_qs << u"нельзя."_qs;
+        QTest::newRow("Cyrillic letter") << u"нельзя"_s << u"нельзя."_s;
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -158,7 +160,7 @@ private slots:
             const char* text = programs ? "the program's text" : "the default text";
             QTest::addRow("bad_alloc, %s", text) << programs << outOfMemory << badAlloc;
             QTest::addRow("runtime_error, %s", text) << programs << platform << "The platform failed.";
-            QTest::addRow("Cyrillic what(), %s", text) << programs << cyrillic << u"Сбой платформы."_qs;
+            QTest::addRow("Cyrillic what(), %s", text) << programs << cyrillic << u"Сбой платформы."_s;
         }
     }
     void foreignFailureShowsItsWhat() {
