@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,14 @@ TApplication::TApplication(int& argc, char** argv) {
     // asks for by name (QT_SCALE_FACTOR), or a Wayland output's scale, still
     // applies to the whole window.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Qt's xcb platform names the window's instance in WM_CLASS after argv[0]
+    // and writes no WM_CLASS at all where argv[0] names no file (a caller's
+    // exec -a ""), so that a task bar cannot group the window or find its
+    // icon; the program file's own name stands in, through the variable X
+    // programs read the instance name from.
+    if (argc < 1 || QFileInfo(QFile::decodeName(argv[0])).fileName().isEmpty())
+        if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+            qputenv("RESOURCE_NAME", QFile::encodeName(QFileInfo(ProgramFilePath()).fileName()));
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
     LoadQtTranslations();
     QApplication::setStyle(new HintTimingStyle());

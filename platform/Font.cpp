@@ -35,12 +35,24 @@ void ReportMissing(const Substitute& substitute) {
     const QString family = QLatin1String(substitute.family);
     if (reported.contains(family)) return;
     reported.insert(family);
-    PrintMessage(QStringLiteral("fontconfig does not find the font \"%1\", which stands in for \"%2\", so the "
-                                "window's texts will not fit their controls; the package %3 provides it")
-                     .arg(family, QLatin1String(substitute.described), QLatin1String(substitute.package)));
+    PrintMessage(MissingFontMessage(family, QLatin1String(substitute.described), QLatin1String(substitute.package),
+                                    QFileInfo::exists(QLatin1String(substitute.file))));
 }
 
 }  // namespace
+
+QString MissingFontMessage(const QString& family, const QString& described, const QString& package, bool installed) {
+    const QString missing = QStringLiteral(
+                                "fontconfig does not find the font \"%1\", which stands in for \"%2\", so the "
+                                "window's texts will not fit their controls; ")
+                                .arg(family, described);
+    if (installed)
+        return missing + QStringLiteral(
+                             "the package %1 is installed, but fontconfig's configuration "
+                             "(FONTCONFIG_FILE, FONTCONFIG_PATH) does not look where it put the font")
+                             .arg(package);
+    return missing + QStringLiteral("the package %1 provides it").arg(package);
+}
 
 // QFont::insertSubstitution would say the same to Qt, but Qt first sends a
 // family that is not installed through fontconfig's fallback search: some

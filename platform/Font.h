@@ -8,8 +8,13 @@ namespace platform {
 // The family that stands in for `name` on this machine: `name` itself where
 // it is installed, else a known metric-compatible replacement where that is.
 // Where fontconfig finds neither, it says so on standard error, once per
-// replacement, and gives `name`, which Qt then replaces
+// replacement (MissingFontMessage), and gives `name`, which Qt then replaces
 // by a font of its choice.
 QString ResolveFontFamily(const QString& name);
+
+// What the program says when fontconfig does not find `family`, which stands
+// in for `described`: which package provides it or, where its files are
+// there (`installed`), that fontconfig is not told where to look.
+QString MissingFontMessage(const QString& family, const QString& described, const QString& package, bool installed);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // accessibility interface: each control's role, name and description. A
 // screen reader speaks these; the window's looks tell it nothing.
 #include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ShownWindow.h"
 
@@ -11,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <tuple>
 
@@ -237,6 +240,46 @@ private slots:
         int end = -1;
         QCOMPARE(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), shown);
+    }
+
+    // A screen reader selects in a field as Qt's line edit does: from the
+    // first offset to the second, the caret at the second.
+    void a_reader_selects_in_a_field() {
+        form_->Edit1->setText(QStringLiteral("12345"));
+        QAccessibleTextInterface* text = InterfaceOf(form_->Edit1)->textInterface();
+        text->setSelection(0, 1, 3);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(1, 3));
+        QCOMPARE(text->cursorPosition(), 3);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("23"));
+    }
+
+    // The fields and the picture, whose interfaces mend Qt's, lie in the form's window.
+    void mended_controls_lie_in_the_window() {
+        for (QWidget* control : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Edit2),
+                                 static_cast<QWidget*>(form_->Image1)}) {
+            QVERIFY(form_->windowHandle() != nullptr);
+            QCOMPARE(InterfaceOf(control)->window(), form_->windowHandle());
+        }
+    }
+
+    // A form of labels alone is a window holding its surface too.
+    void a_form_of_labels_is_a_window_too() {
+        platform::TForm form;
+        auto* label = new platform::TLabel(form.Canvas());
+        label->setText(QStringLiteral("A"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAccessibleInterface* window = InterfaceOf(&form);
+        QCOMPARE(window->role(), QAccessible::Window);
+        const QList<QAccessibleInterface*> surface = ChildrenOf(window);
+        QCOMPARE(surface.size(), 1);
+        QCOMPARE(surface[0]->object(), form.Canvas());
+        const QList<QAccessibleInterface*> controls = ChildrenOf(surface[0]);
+        QCOMPARE(controls.size(), 1);
+        QCOMPARE(controls[0]->text(QAccessible::Name), QStringLiteral("A"));
     }
 
     // A screen reader offers the picture as an image of the drawn size.

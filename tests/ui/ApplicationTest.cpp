@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -257,6 +258,18 @@ private slots:
         QCOMPARE(platform::LocaleDecimalSeparator(), '.');
     }
 
+    // A hint shows after 500 ms of rest and stays 2500 ms, and while one is
+    // up another control's shows at once: the delays Qt's tool-tips read
+    // from the style, for the window's controls (Qt's own: 700 and 2000 ms).
+    void hintTiming() {
+        const TForm1 form;
+        for (QWidget* control : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button3)}) {
+            QCOMPARE(control->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, control), 500);
+            QCOMPARE(control->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, control), 2500);
+            QCOMPARE(control->toolTipDuration(), 2500);
+        }
+    }
+
     // The application reads the settings again when told they changed.
     void rereadOnLocaleChange() {
         for (const char* name : {"ru_RU.UTF-8", "en_US.UTF-8"})
@@ -269,6 +282,14 @@ private slots:
         }
         const LocaleEnvironment fullStop(std::string("en_US.UTF-8"), std::nullopt, std::nullopt);
         QCOMPARE(platform::LocaleDecimalSeparator(), ',');  // not before the announcement
+        // Nor on the application's other announcements.
+        for (const QEvent::Type other :
+             {QEvent::LanguageChange, QEvent::ApplicationFontChange, QEvent::ApplicationPaletteChange,
+              QEvent::KeyboardLayoutChange, QEvent::ThemeChange, QEvent::StyleChange}) {
+            QEvent event(other);
+            QCoreApplication::sendEvent(qApp, &event);
+            QCOMPARE(platform::LocaleDecimalSeparator(), ',');
+        }
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(platform::LocaleDecimalSeparator(), '.');
