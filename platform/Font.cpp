@@ -13,16 +13,20 @@ namespace {
 
 // Families the window names, with the free fonts that have their shapes and
 // the Cyrillic letters the texts need, the Debian packages that bring those
-// and the file of the regular face each installs.
+// and where Debian's releases put the regular face (Debian 12's
+// fonts-liberation2, and the fonts-liberation that took it over in 13).
 struct Substitute {
     const char* described;
     const char* family;
     const char* package;
-    const char* file;
+    const char* files[2];
 };
 constexpr Substitute kSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans", "fonts-liberation2",
-     "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    {"MS Sans Serif",
+     "Liberation Sans",
+     "fonts-liberation2",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}},
 };
 
 // The layout is measured for the substitute's shapes, and any other font
@@ -35,22 +39,26 @@ void ReportMissing(const Substitute& substitute) {
     const QString family = QLatin1String(substitute.family);
     if (reported.contains(family)) return;
     reported.insert(family);
-    PrintMessage(MissingFontMessage(family, QLatin1String(substitute.described), QLatin1String(substitute.package),
-                                    QFileInfo::exists(QLatin1String(substitute.file))));
+    QString installed;
+    for (const char* file : substitute.files)
+        if (installed.isEmpty() && QFileInfo::exists(QLatin1String(file))) installed = QLatin1String(file);
+    PrintMessage(
+        MissingFontMessage(family, QLatin1String(substitute.described), QLatin1String(substitute.package), installed));
 }
 
 }  // namespace
 
-QString MissingFontMessage(const QString& family, const QString& described, const QString& package, bool installed) {
+QString MissingFontMessage(const QString& family, const QString& described, const QString& package,
+                           const QString& installed) {
     const QString missing = QStringLiteral(
                                 "fontconfig does not find the font \"%1\", which stands in for \"%2\", so the "
                                 "window's texts will not fit their controls; ")
                                 .arg(family, described);
-    if (installed)
+    if (!installed.isEmpty())
         return missing + QStringLiteral(
-                             "the package %1 is installed, but fontconfig's configuration "
-                             "(FONTCONFIG_FILE, FONTCONFIG_PATH) does not look where it put the font")
-                             .arg(package);
+                             "its file %1 is there, but fontconfig's configuration (FONTCONFIG_FILE, "
+                             "FONTCONFIG_PATH) does not look for fonts there")
+                             .arg(installed);
     return missing + QStringLiteral("the package %1 provides it").arg(package);
 }
 

@@ -13,8 +13,9 @@ namespace platform {
 QString ResolveFontFamily(const QString& name);
 
 // What the program says when fontconfig does not find `family`, which stands
-// in for `described`: which package provides it or, where its files are
-// there (`installed`), that fontconfig is not told where to look.
-QString MissingFontMessage(const QString& family, const QString& described, const QString& package, bool installed);
+// in for `described`: which package provides it or, where its file is there
+// (`installed`, its path), that fontconfig is not told to look there.
+QString MissingFontMessage(const QString& family, const QString& described, const QString& package,
+                           const QString& installed);
 
 }  // namespace platform

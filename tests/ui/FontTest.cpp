@@ -17,8 +17,15 @@ namespace {
 
 const QString kWindowFamily = QStringLiteral("MS Sans Serif");
 const QString kStandIn = QStringLiteral("Liberation Sans");
-// Where fonts-liberation2 puts the stand-in's regular face.
-const QString kStandInFile = QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
+// Where Debian 12's fonts-liberation2 and 13's fonts-liberation put the stand-in's regular face.
+const QStringList kStandInFiles = {QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
+                                   QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")};
+
+QString InstalledStandIn() {
+    for (const QString& file : kStandInFiles)
+        if (QFileInfo::exists(file)) return file;
+    return {};
+}
 
 // What `run` writes to standard error.
 QString StandardError(const std::function<void()>& run) {
@@ -49,11 +56,10 @@ private slots:
             for (const char* name : {"MS Sans Serif", "ms sans serif", "MS SANS SERIF", "MS Sans Serif"})
                 platform::ResolveFontFamily(QString::fromLatin1(name));
         });
-        const QString expected =
-            QStringLiteral("test_platform_font: ") +
-            platform::MissingFontMessage(kStandIn, kWindowFamily, QStringLiteral("fonts-liberation2"),
-                                         QFileInfo::exists(kStandInFile)) +
-            u'\n';
+        const QString expected = QStringLiteral("test_platform_font: ") +
+                                 platform::MissingFontMessage(kStandIn, kWindowFamily,
+                                                              QStringLiteral("fonts-liberation2"), InstalledStandIn()) +
+                                 u'\n';
         QCOMPARE(said, expected);
     }
 
@@ -70,20 +76,20 @@ private slots:
     // Where the package is not installed, which package brings the font;
     // where it is, that fontconfig's setup is the cause.
     void missingFontMessage_data() {
-        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("message");
         const QString start = QStringLiteral(
             "fontconfig does not find the font \"Liberation Sans\", which stands in for \"MS Sans Serif\", so the "
             "window's texts will not fit their controls; ");
-        QTest::newRow("not installed") << false << start + "the package fonts-liberation2 provides it";
+        QTest::newRow("not installed") << QString() << start + "the package fonts-liberation2 provides it";
         QTest::newRow("installed, not found")
-            << true
+            << "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
             << start +
-                   "the package fonts-liberation2 is installed, but fontconfig's configuration (FONTCONFIG_FILE, "
-                   "FONTCONFIG_PATH) does not look where it put the font";
+                   "its file /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf is there, but "
+                   "fontconfig's configuration (FONTCONFIG_FILE, FONTCONFIG_PATH) does not look for fonts there";
     }
     void missingFontMessage() {
-        QFETCH(bool, installed);
+        QFETCH(QString, installed);
         QFETCH(QString, message);
         QCOMPARE(platform::MissingFontMessage(kStandIn, kWindowFamily, QStringLiteral("fonts-liberation2"), installed),
                  message);
