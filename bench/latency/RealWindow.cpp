@@ -102,7 +102,7 @@ void RealWindow::RoundTrip() {
 
 std::optional<RealWindow::Moments> RealWindow::Solve(const QString& text, Input input) {
     if (input == Input::SetText) {
-        form_.Edit1->SetText(text);
+        form_.Edit1->setText(text);
     } else {
         PostKey(form_.Edit1, Qt::Key_End, QString());
         for (qsizetype i = 0; i < form_.Edit1->text().size(); ++i) PostKey(form_.Edit1, Qt::Key_Backspace, QString());
@@ -124,7 +124,7 @@ std::optional<RealWindow::Moments> RealWindow::Solve(const QString& text, Input 
 }
 
 bool RealWindow::SolveFailing(const QString& text) {
-    form_.Edit1->SetText(text);
+    form_.Edit1->setText(text);
     RunPendingEvents();
     OkOncePainted pressOk;
     qApp->installEventFilter(&pressOk);
