@@ -8,6 +8,9 @@
 #
 # Usage: without_display.sh <bin dir> <version> <Qt's platform plugin dir>
 set -uo pipefail
+# The programs' lines and the tools' output read in the C locale's words, in UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 program=${1:?bin dir}/eqsolver
 version=${2:?version}
 platforms=${3:?Qt platform plugin dir}

@@ -92,10 +92,13 @@ press() { xdotool key --delay 30 "$@"; }          # key names: Return, Tab, shif
 type_keys() { xdotool type --delay 30 -- "$1"; }  # each character typed as a key press
 
 # click X Y [BUTTON]: a real click at screen position X, Y; the pointer then
-# goes back to its corner so that no tool-tip stays up.
+# goes back to its corner so that no tool-tip stays up. openbox takes each
+# press on a window first (to focus and raise it) and holds the pointer until
+# it hands the press on: the move back, waited for, ends only once the press
+# has reached the window, so that a key sent after it comes after the click.
 click() {
   xdotool mousemove --sync "$1" "$2" click "${3:-1}"
-  xdotool mousemove 0 0
+  xdotool mousemove --sync 0 0
 }
 
 # click_close_box: clicks the close button of openbox's frame, the last one
