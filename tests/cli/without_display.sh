@@ -115,6 +115,8 @@ numbers.txt|unexpected argument 'numbers.txt'
 -geometry 500x300+10+10|option '-geometry 500x300+10+10' gives a size, but the window keeps its own: give its place alone, as -geometry +X+Y
 -qwindowgeometry 500x300|option '-qwindowgeometry 500x300' gives a size, but the window keeps its own: give its place alone, as -qwindowgeometry +X+Y
 -geometry +10|option '-geometry +10': give the window's place as +X+Y, with - to count from the right or the bottom edge
+-geometry +99999999999+1|option '-geometry +99999999999+1': 99999999999 is too large for a place on the screen
+-geometry -1-2147483648|option '-geometry -1-2147483648': 2147483648 is too large for a place on the screen
 CASES
 
 # The name the program is called by is never read as an option: argv[0]
