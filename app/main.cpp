@@ -4,6 +4,7 @@
 // logic sets up and restores its own around every computation, and no
 // hardware trap is ever unmasked, since Qt shares the process.
 #include "app/CommandLine.h"
+#include "app/DisplayLost.h"
 #include "app/NoDisplay.h"
 #include "app/ScaleFactor.h"
 #include "platform/Application.h"
@@ -84,5 +85,6 @@ int main(int argc, char** argv) {
         // Until the main form closes: by the Exit button, its close box or Alt+F4.
         application.Run();
     }
-    return platform::ExitBeforeWaylandTeardown(0);
+    // A display lost under the window is no success.
+    return platform::ExitBeforeWaylandTeardown(app::DisplayConnectionLost() ? 1 : 0);
 }
