@@ -20,7 +20,7 @@ icon_sizes() {
     | awk 'NR == next_size { w = $1 } NR == next_size + 1 { print w "x" $1; next_size = NR + 1 + w * $1 }
       BEGIN { next_size = 1 }'
 }
-has_32_icon() { icon_sizes | grep -qx 32x32; }
+has_32_icon() { icon_sizes | grep -x 32x32 >/dev/null; }
 wait_until "$E2E_TIMEOUT" has_32_icon || fail "the window has no 32x32 icon; its icons: $(icon_sizes | paste -sd' ')"
 # Motif hints: flags, functions, decorations (close 0x20 among the functions,
 # the system menu 0x10 among the decorations). openbox closes the window
@@ -32,7 +32,7 @@ read -r flags functions decorations < <(xprop -id "$WIN" _MOTIF_WM_HINTS | sed -
   || fail "the window's Motif hints ask for no system menu: decorations ${decorations:-none} (flags $flags)"
 
 # The window is a window (a frame) to a screen reader, named by its caption.
-a11y_windows | grep -qxF "frame	$E2E_TITLE" \
+a11y_windows | grep -xF "frame	$E2E_TITLE" >/dev/null \
   || fail "expected a frame \"$E2E_TITLE\" among the program's windows; they are: $(a11y_windows | tr '\t\n' ': ')"
 
 # role | name: the captions, exactly as shown ("Х=" begins with the Cyrillic

@@ -88,7 +88,7 @@ said() { printf '%s' "${1%.}"; }
 MARK=0
 speech_mark() { MARK=$(spoken | wc -l); }
 spoken_since() { spoken | tail -n +$(($1 + 1)); }
-said_since() { spoken_since "$1" | grep -qxF -- "$(said "$2")"; }
+said_since() { spoken_since "$1" | grep -xF -- "$(said "$2")" >/dev/null; }
 times_said_between() { spoken | sed -n "$(($1 + 1)),$2p" | grep -cxF -- "$(said "$3")"; }
 
 # expect_said_any WHAT UTTERANCE...: waits until Orca has said exactly one of

@@ -15,7 +15,7 @@ program_ended() { ! program_running; }
 locale_available() {
   local want
   want=$(printf '%s' "$1" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
-  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/' | grep -qx "$want"
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/' | grep -x "$want" >/dev/null
 }
 
 # find_window TITLE: the ids of the visible windows with exactly that title.
@@ -114,7 +114,7 @@ click_close_box() {
 }
 
 # main_window_gone: the main window is no longer viewable, closed or destroyed.
-main_window_gone() { ! xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+main_window_gone() { ! xwininfo -id "$WIN" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
 
 # expect_exit CODE WHAT: waits until the main window has closed (the close
 # acknowledged) and eqsolver has ended, and checks its exit code.

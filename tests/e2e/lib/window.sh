@@ -80,7 +80,7 @@ expect_x_field() {
 }
 
 main_labels() { a11y_dump; a11y_rows "$E2E_TITLE" label | cut -f7; }
-notice_shown() { main_labels | grep -qxF "$E2E_ZERO_NOTICE"; }
+notice_shown() { main_labels | grep -xF "$E2E_ZERO_NOTICE" >/dev/null; }
 notice_gone() { ! notice_shown; }
 
 expect_notice() { # expect_notice shown|gone WHAT
