@@ -104,6 +104,12 @@ std::optional<platform::FrameOffsets> ReadPlace(const QString& option, const QSt
                       .arg(option, value);
         return std::nullopt;
     }
+    // Digits that no int holds: beyond any screen.
+    if (match.hasMatch() && match.capturedLength(3) > 0 && (!xRead || !yRead)) {
+        problem = QStringLiteral("option '%1 %2': %3 is too large for a place on the screen")
+                      .arg(option, value, match.captured(xRead ? 5 : 3));
+        return std::nullopt;
+    }
     if (!match.hasMatch() || !xRead || !yRead) {
         problem = QStringLiteral(
                       "option '%1 %2': give the window's place as +X+Y, with - to count from the right "

@@ -47,7 +47,10 @@ void Replay(QtMessageHandler handler, const std::vector<HeldMessage>& messages) 
 
 // Qt's platform plugins and its plugin loader write under "qt.qpa.".
 bool IsPlatformCategory(std::string_view category) { return category.starts_with("qt.qpa."); }
-// The loader ends each plugin it could not start with a line of its own.
+// The loader ends each plugin it could not start with a line of its own: an
+// information line for one it found, a warning for one it did not find.
+// Before the information line it may warn of its own (from Qt 6.5, that the
+// X11 plugin needs xcb-cursor0), of the same plugin.
 bool IsLoaderCategory(std::string_view category) { return category == "qt.qpa.plugin"; }
 
 // Why Qt started no platform: for each plugin it tried, what the plugin
@@ -55,13 +58,25 @@ bool IsLoaderCategory(std::string_view category) { return category == "qt.qpa.pl
 // says that no plugin started) where none of them said anything.
 QString Reason(const std::vector<HeldMessage>& messages, const QString& fatal) {
     QStringList reasons;
-    bool pluginSpoke = false;  // since the loader's last line
+    QStringList loaderWarnings;  // not yet known to be of a plugin that spoke
+    bool pluginSpoke = false;    // since the loader's last line on a found plugin
     for (const HeldMessage& m : messages) {
         if (!IsPlatformCategory(m.category)) continue;
-        const bool loader = IsLoaderCategory(m.category);
-        if (!(loader && pluginSpoke)) reasons << m.text.trimmed();
-        pluginSpoke = !loader;
+        if (!IsLoaderCategory(m.category)) {
+            // The warnings before were each the end of a plugin not found.
+            reasons << loaderWarnings << m.text.trimmed();
+            loaderWarnings.clear();
+            pluginSpoke = true;
+        } else if (m.type == QtInfoMsg) {
+            // The end of a plugin found: the plugin's own lines, where it spoke, say why.
+            if (!pluginSpoke) reasons << loaderWarnings << m.text.trimmed();
+            loaderWarnings.clear();
+            pluginSpoke = false;
+        } else {
+            loaderWarnings << m.text.trimmed();
+        }
     }
+    reasons << loaderWarnings;
     if (reasons.isEmpty()) reasons << fatal.section(u'\n', 0, 0).trimmed();
     // Joined into one sentence: each without its own final full stop.
     for (QString& reason : reasons)

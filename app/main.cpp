@@ -4,7 +4,9 @@
 // logic sets up and restores its own around every computation, and no
 // hardware trap is ever unmasked, since Qt shares the process.
 #include "app/CommandLine.h"
+#include "app/DisplayLost.h"
 #include "app/NoDisplay.h"
+#include "app/ScaleFactor.h"
 #include "platform/Application.h"
 #include "platform/Terminal.h"
 #include "platform/WindowPlacement.h"
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     // Reads the locale settings first, then creates the Qt application; the
     // title comes from the program file's name. Where Qt can start no
     // platform, the guard says so in one line and ends the program.
+    app::DropUnusableScaleFactor();
     app::NoDisplayGuard noDisplay;
     platform::TApplication application(qtArgc, qtArgv.data());
     noDisplay.Release();
@@ -73,11 +76,15 @@ int main(int argc, char** argv) {
 
     {
         TForm1 form1;
+        if (app::ScaleFactorTooLarge(form1, {form1.Edit1, form1.Label1, form1.Button1, form1.Label2, form1.Edit2,
+                                             form1.Button2, form1.Button3, form1.Label3, form1.Image1, form1.Label4}))
+            return app::RestartAtScaleOne(argv);
         if (command.place) PlaceFrame(form1, *command.place);
         application.SetMainForm(&form1);
 
         // Until the main form closes: by the Exit button, its close box or Alt+F4.
         application.Run();
     }
-    return platform::ExitBeforeWaylandTeardown(0);
+    // A display lost under the window is no success.
+    return platform::ExitBeforeWaylandTeardown(app::DisplayConnectionLost() ? 1 : 0);
 }

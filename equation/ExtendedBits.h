@@ -1,14 +1,39 @@
 // The x87 extended format bit by bit (internal): a 64-bit significand with an
 // explicit integer bit, then 15 exponent bits (bias 16383) and the sign. Only
-// where long double is that format.
+// where long double is that format in the x87's layout
+// (kLongDoubleIsX87Layout).
 // Scaling by a power of two and stepping to a neighbour this way avoids
 // library calls in the hot path.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace equation::detail {
+
+// Whether long double lies in memory as the x87 stores its format: the
+// significand's eight bytes, then the sign and the exponent, little-endian
+// (x86-64, i386). m68k's long double has the same 64-bit significand in
+// another layout (big-endian, the sign and exponent first, 96 bits), where
+// the bits below do not apply: there the Extended API reads long double by
+// its value (MpfrArithmetic.cpp). Decided by the bytes of -3 (-1.1b * 2^1: the
+// significand C000000000000000, the sign and biased exponent C000).
+constexpr bool LongDoubleIsX87Layout() {
+    if constexpr (std::numeric_limits<long double>::digits != 64 || sizeof(long double) < 10) {
+        return false;
+    } else {
+        const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(-3.0L);
+        constexpr std::array<unsigned char, 10> x87{0, 0, 0, 0, 0, 0, 0, 0xC0, 0x00, 0xC0};
+        for (std::size_t i = 0; i < x87.size(); ++i)
+            if (bytes[i] != x87[i]) return false;
+        return true;
+    }
+}
+inline constexpr bool kLongDoubleIsX87Layout = LongDoubleIsX87Layout();
 
 struct ExtendedBits {
     std::uint64_t significand;

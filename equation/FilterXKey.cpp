@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 
 #include "equation/Equation.h"
@@ -10,23 +9,20 @@ namespace {
 constexpr char kBackspace = 8;
 // The most digits the fraction holds: a digit typed after the comma is
 // refused once this many characters follow the comma.
-constexpr int kMostFractionDigits = 3;
-
-// The field holds at most five characters, so a byte is exact; a longer text
-// (never seen) saturates instead of wrapping round.
-std::uint8_t ToByte(std::size_t n) { return static_cast<std::uint8_t>(std::min<std::size_t>(n, 255)); }
+constexpr std::size_t kMostFractionDigits = 3;
 
 }  // namespace
 
 char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
-    // The text's length before the key goes in.
-    const std::uint8_t length = ToByte(text.size());
-    // Where the first comma stands, counted from 1; 0 when there is none.
+    // The text's length before the key goes in, and where its first comma
+    // stands, counted from 1 (0 when there is none): exact for a text of any
+    // length, though the field holds five characters.
+    const std::size_t length = text.size();
     const std::size_t comma = text.find(',');
-    const std::uint8_t commaPosition = comma == std::string_view::npos ? 0 : ToByte(comma + 1);
+    const std::size_t commaPosition = comma == std::string_view::npos ? 0 : comma + 1;
     // The caret, or the start of the selection: typing over a selection is
     // judged as typing at its start.
-    const std::uint8_t caret = selStart;
+    const std::size_t caret = selStart;
 
     if (key == kBackspace) return key;
     if (key == ',' || key == '.') {
@@ -35,7 +31,7 @@ char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
     }
     if (key >= '0' && key <= '9') {
         const bool afterComma = commaPosition != 0 && commaPosition <= caret;
-        const bool fractionFull = length - commaPosition >= kMostFractionDigits;
+        const bool fractionFull = length - commaPosition >= kMostFractionDigits;  // the comma lies within the text
         return afterComma && fractionFull ? '\0' : key;
     }
     return '\0';  // letters, signs, spaces and control codes such as Ctrl+C/V/X/Z

@@ -106,7 +106,7 @@ void ThrowTrapped() {
 #if EQUATION_HAS_EXTENDED
 Number FromExtended(Extended value) {
     Number result;
-    if constexpr (std::numeric_limits<Extended>::digits == 64) {
+    if constexpr (kLongDoubleIsX87Layout) {
         // The x87 format, whose encodings the x87 refuses are NaNs here as
         // they are there, and a pseudo-denormal the value the x87 reads.
         const Decoded decoded = Decode(value);
@@ -125,7 +125,8 @@ Number FromExtended(Extended value) {
                 return result;
         }
     }
-    // IEEE binary128: rounded to the nearest extended value.
+    // IEEE binary128, or the format in another layout than the x87's (m68k):
+    // read by value, rounded to the nearest extended value.
     if (std::isnan(value)) return NotANumber();
     Round(result.get(), mpfr_set_ld(result.get(), value, MPFR_RNDN));
     return result;

@@ -72,8 +72,8 @@ Number RaiseToPowerUnguarded(Number base, Number exponent) {
 #if EQUATION_HAS_EXTENDED
 Extended RaiseToPower(Extended base, Extended exponent) {
     detail::ArithmeticGuard guard;
-    return detail::ToExtended(
-        detail::RaiseToPowerUnguarded(detail::FromExtended(base), detail::FromExtended(exponent)));
+    return detail::ToExtended(detail::RaiseToPowerUnguarded(detail::FromExtended(base),
+                                                            detail::FromExtended(exponent)));
 }
 #endif
 

@@ -33,6 +33,8 @@ inline void ClearOverflow() { std::feclearexcept(FE_OVERFLOW); }
 
 // The extended value nearest to 1/3: 0xAAAAAAAAAAAAAAAB / 2^65.
 constexpr Number CubeRootExponent() { return 0xA.AAAAAAAAAAAAAABp-5L; }
+// The x87 side reads and writes the bits of its values.
+static_assert(kLongDoubleIsX87Layout);
 static_assert(CubeRootExponent() == static_cast<long double>(0xAAAAAAAAAAAAAAABull) / 0x1p65L);
 
 // value rounded to double as a store does; EOverflow beyond the double range.

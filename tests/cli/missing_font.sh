@@ -53,7 +53,7 @@ done
 # With the machine's own fonts (./dev installs fonts-liberation2).
 run_once "leaving the window with its font"
 if grep -qF 'fontconfig does not find the font "Liberation Sans"' "$e2e_tmp/program.log"; then
-  dpkg-query -W -f='${Status}' fonts-liberation2 2>/dev/null | grep -q 'install ok installed' \
+  dpkg-query -W -f='${Status}' fonts-liberation2 2>/dev/null | grep 'install ok installed' >/dev/null \
     || skip "fonts-liberation2 is not installed here (./dev installs it)"
   fail "with Liberation Sans installed the program still says it is missing: $(cat "$e2e_tmp/program.log")"
 fi

@@ -9,6 +9,9 @@
 #
 # Usage: qt_options.sh <bin dir> <version> <the plain Qt program>
 set -uo pipefail
+# The programs' lines and the tools' output read in the C locale's words, in UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 program=${1:?bin dir}/eqsolver
 version=${2:?version}
 reference=${3:?plain Qt program}

@@ -8,6 +8,9 @@
 #
 # Usage: without_display.sh <bin dir> <version> <Qt's platform plugin dir>
 set -uo pipefail
+# The programs' lines and the tools' output read in the C locale's words, in UTF-8.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 program=${1:?bin dir}/eqsolver
 version=${2:?version}
 platforms=${3:?Qt platform plugin dir}
@@ -112,6 +115,8 @@ numbers.txt|unexpected argument 'numbers.txt'
 -geometry 500x300+10+10|option '-geometry 500x300+10+10' gives a size, but the window keeps its own: give its place alone, as -geometry +X+Y
 -qwindowgeometry 500x300|option '-qwindowgeometry 500x300' gives a size, but the window keeps its own: give its place alone, as -qwindowgeometry +X+Y
 -geometry +10|option '-geometry +10': give the window's place as +X+Y, with - to count from the right or the bottom edge
+-geometry +99999999999+1|option '-geometry +99999999999+1': 99999999999 is too large for a place on the screen
+-geometry -1-2147483648|option '-geometry -1-2147483648': 2147483648 is too large for a place on the screen
 CASES
 
 # The name the program is called by is never read as an option: argv[0]

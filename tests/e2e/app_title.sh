@@ -25,7 +25,7 @@ expect_property() { # WINDOW PROPERTY VALUE WHAT
 # as xprop decodes it for a UTF-8 locale.
 expect_text_property() {
   local line type value
-  line=$(LC_ALL=ru_RU.UTF-8 xprop -id "$1" "$2" 2>/dev/null)
+  line=$(xprop -id "$1" "$2" 2>/dev/null)
   type=$(sed -n 's/^[^(=]*(\([A-Z0-9_]*\)) =.*/\1/p' <<<"$line")
   case $type in
     COMPOUND_TEXT | STRING | UTF8_STRING) ;;
@@ -111,7 +111,7 @@ expect_property "$box" WM_NAME '' "the error box's title"
 # An alert that shows, and the focus on its OK.
 alert_heard() { a11y_heard object:state-changed:showing 1 alert && a11y_heard focus: 0 "push button" alert; }
 wait_until "$E2E_TIMEOUT" alert_heard \
-  || fail "the untitled error box was not heard as an alert that shows and takes the focus; heard: $(tail -5 "$A11Y_EVENTS" | tr '\t\n' ' |')"
+  || fail "the untitled error box was not heard as an alert that shows and takes the focus; heard: $(a11y_events_read | tail -5 | tr '\t\n' ' |')"
 press Escape
 wait_until "$E2E_TIMEOUT" popup_gone || fail "Escape did not close the untitled error box"
 wait_until "$E2E_TIMEOUT" has_focus "$WIN" || fail "after Escape the main window did not get the focus back"

@@ -11,7 +11,7 @@ program=$e2e_tmp/$'bad\xffname'
 cp "$e2e_bin/eqsolver" "$program" || fail "cannot copy the program"
 title=$'bad\uFFFDname'
 start_program ru_RU.UTF-8 "$program" "$title"
-icon_name=$(LC_ALL=C.UTF-8 xprop -id "$WIN" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^=]*= \{0,1\}//p')
+icon_name=$(xprop -id "$WIN" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^=]*= \{0,1\}//p')
 [ "$icon_name" = "\"$title\"" ] || fail "expected the task bar's name \"$title\", saw $icon_name"
 solve_fails "" "'' is not a valid floating point value."
 log "passed"

@@ -20,13 +20,27 @@ for row in "${cases[@]}"; do
   expect_answer "$(known_answer 1)" "after the error box for \"$keys\""
 done
 
-# While the box is up the main window takes no input.
+# While the box is up the main window takes no input: a click on Clear X or
+# ВЫХОД, wherever the box (centred on the window) leaves it uncovered, does
+# nothing.
 set_x 00
+expect_x_field 00 "typing 00"
 press Return
 wait_until "$E2E_TIMEOUT" error_box_shown || fail "no error box for \"00\""
-click_button "$E2E_CLEAR_CAPTION"
-expect_error_box "Floating point division by zero." "Clear X clicked while the box is up"
-expect_x_field 00 "after Clear X was clicked while the error box was up"
+read -r box_x box_y box_w box_h < <(xwininfo -id "$(frame_of "$(error_box)")" | awk '/Absolute upper-left X/ { x = $4 }
+  /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+clicked=()
+for caption in "$E2E_CLEAR_CAPTION" "$E2E_EXIT_CAPTION"; do
+  center_of 'push button' "$caption"
+  if [ "$CX" -lt "$box_x" ] || [ "$CX" -ge $((box_x + box_w)) ] || [ "$CY" -lt "$box_y" ] || [ "$CY" -ge $((box_y + box_h)) ]; then
+    click "$CX" "$CY"
+    clicked+=("$caption")
+  fi
+done
+[ "${#clicked[@]}" -gt 0 ] || fail "the error box covers both Clear X and ВЫХОД"
+expect_error_box "Floating point division by zero." "${clicked[*]} clicked while the box is up"
+expect_x_field 00 "after ${clicked[*]} clicked while the error box was up"
+program_running || fail "eqsolver ended after ВЫХОД was clicked while the error box was up"
 
 # And after the boxes everything works.
 set_x 0.25

@@ -4,8 +4,9 @@
 # XDestroyWindow, as some window managers' kill does), also while an error box
 # is up. The error box's destruction ends only the box, as if it had been
 # closed: the focus is back in the X field, and the program goes on until
-# ВЫХОД.
-# Usage: exit.sh <bin dir> click|space|enter|alt-f4|close-box|destroyed|destroyed-under-box|box-destroyed
+# ВЫХОД. Where another client kills the program's connection to the X server
+# (xkill, XKillClient), Qt ends the program with exit code 1.
+# Usage: exit.sh <bin dir> click|space|enter|alt-f4|close-box|destroyed|destroyed-under-box|box-destroyed|connection-killed
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 way=${2:?which way out}
@@ -39,6 +40,12 @@ case "$way" in
     # Typed into the X field, solved, and read by Tab from there.
     solve 2 "$(known_answer 2)"
     click_button "$E2E_EXIT_CAPTION" ;;
+  connection-killed)
+    need_tools xkill
+    xkill -id "$WIN" >/dev/null || fail "xkill could not kill the connection of window $WIN"
+    expect_exit 1 "the connection killed"
+    log "passed: $way"
+    exit 0 ;;
   *) fail "no way out called \"$way\"" ;;
 esac
 expect_exit 0 "leaving by $way"

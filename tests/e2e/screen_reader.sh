@@ -16,7 +16,9 @@ start_program ru_RU.UTF-8
 answer_of_1=$(known_answer 1) || fail "no known answer for X = 1"
 
 MARK=0
-expect_said "$E2E_TITLE frame." "the window opening"
+# Up to Orca 48 the caption with the window's role; later Orcas say the
+# caption alone (the role itself is start_state's to check).
+expect_said_any "the window opening" "$E2E_TITLE frame." "$E2E_TITLE."
 expect_said "Х= text." "the X field focused at the start"
 
 speech_mark

@@ -12,7 +12,16 @@ start_program ru_RU.UTF-8  # waits for the caption "Задание №2"
 read -r x y w h < <(xwininfo -id "$FRAME" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
   /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
 [ "$x,$y ${w}x$h" = "367,154 313x489" ] || fail "expected the framed window at 367,154, 313x489; it is at $x,$y, ${w}x$h"
-xprop -id "$WIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+# The sizes of the icons in _NET_WM_ICON (each its width, its height, then
+# its pixels), one a line; Qt may write the property after the window shows.
+icon_sizes() {
+  xprop -id "$WIN" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON 2>/dev/null \
+    | sed -n 's/^_NET_WM_ICON=//p' | tr -d ' ' | tr ',' '\n' \
+    | awk 'NR == next_size { w = $1 } NR == next_size + 1 { print w "x" $1; next_size = NR + 1 + w * $1 }
+      BEGIN { next_size = 1 }'
+}
+has_32_icon() { icon_sizes | grep -x 32x32 >/dev/null; }
+wait_until "$E2E_TIMEOUT" has_32_icon || fail "the window has no 32x32 icon; its icons: $(icon_sizes | paste -sd' ')"
 # Motif hints: flags, functions, decorations (close 0x20 among the functions,
 # the system menu 0x10 among the decorations). openbox closes the window
 # either way; a window manager that honours the hints would not.
@@ -23,7 +32,7 @@ read -r flags functions decorations < <(xprop -id "$WIN" _MOTIF_WM_HINTS | sed -
   || fail "the window's Motif hints ask for no system menu: decorations ${decorations:-none} (flags $flags)"
 
 # The window is a window (a frame) to a screen reader, named by its caption.
-a11y_windows | grep -qxF "frame	$E2E_TITLE" \
+a11y_windows | grep -xF "frame	$E2E_TITLE" >/dev/null \
   || fail "expected a frame \"$E2E_TITLE\" among the program's windows; they are: $(a11y_windows | tr '\t\n' ': ')"
 
 # role | name: the captions, exactly as shown ("Х=" begins with the Cyrillic

@@ -54,6 +54,20 @@ TEST(ExtendedMath, LnIsCorrectlyRounded) {
     ExpectCorrectlyRounded(arguments, equation::detail::Ln, reference::Ln, "Ln");
 }
 
+// Within 2^-7 of 1, where ln takes its own path: each of the low words of
+// that path decides the last bit for about one argument in ten thousand, so
+// a million of them, even in each binade of the distance.
+TEST(ExtendedMath, LnNearOneIsCorrectlyRounded) {
+    std::mt19937_64 random(13);
+    std::vector<long double> arguments;
+    std::uniform_int_distribution<int> distance(2, 64);
+    for (int i = 0; i < 1000000; ++i) {
+        const long double offset = RandomInBinade(random, -distance(random));
+        arguments.push_back(i % 2 ? 1.0L + offset : 1.0L - offset);
+    }
+    ExpectCorrectlyRounded(arguments, equation::detail::Ln, reference::Ln, "Ln");
+}
+
 TEST(ExtendedMath, ExpIsCorrectlyRounded) {
     std::mt19937_64 random(11);
     std::vector<long double> arguments;

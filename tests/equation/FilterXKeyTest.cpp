@@ -2,6 +2,7 @@
 // three digits typed after it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,16 @@ void PrintTo(const Keystroke& k, std::ostream* out) { *out << Describe(k); }
 
 class FilterXKeyReturns : public testing::TestWithParam<Keystroke> {};
 
+// Texts longer than the field's five characters, and than a byte counts:
+// the length and the comma's place are read whole, not cut to a byte.
+std::string CommaAt(std::size_t position, std::size_t length) {
+    return std::string(position - 1, '1') + ',' + std::string(length - position, '2');
+}
+const std::string kCommaAt251 = CommaAt(251, 300);
+const std::string kCommaAt253 = CommaAt(253, 300);
+const std::string kCommaAt258 = CommaAt(258, 300);
+const std::string kCommaAt10 = CommaAt(10, 267);
+
 TEST_P(FilterXKeyReturns, TheCharacterToInsert) {
     const Keystroke& k = GetParam();
     EXPECT_EQ(FilterXKey(k.key, k.text, k.selStart), k.result) << Describe(k);
@@ -51,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Keystroke{"1,234", 4, '5', '\0'},  // the final 4 selected: judged by the selection start alone
                     Keystroke{"1,234", 2, '0', '\0'},  // right after the comma counts as after it
                     Keystroke{"1,234", 1, '0', '0'},   // right before it does not
-                    Keystroke{",234", 1, '1', '\0'}, Keystroke{",234", 0, '1', '1'}, Keystroke{",23", 3, '0', '0'}));
+                    Keystroke{",234", 1, '1', '\0'}, Keystroke{",234", 0, '1', '1'}, Keystroke{",23", 3, '0', '0'},
+                    // the same rule for a text of any length: refused with the caret after the comma and more
+                    // than two characters after it, passed with the caret before it
+                    Keystroke{kCommaAt251.c_str(), 255, '5', '\0'}, Keystroke{kCommaAt253.c_str(), 255, '5', '\0'},
+                    Keystroke{kCommaAt10.c_str(), 10, '5', '\0'}, Keystroke{kCommaAt258.c_str(), 255, '5', '5'}));
 
 INSTANTIATE_TEST_SUITE_P(
     Others, FilterXKeyReturns,

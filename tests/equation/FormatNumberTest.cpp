@@ -13,6 +13,7 @@
 
 #include "MpfrReference.h"
 #include "equation/Equation.h"
+#include "equation/ExtendedBits.h"
 #include "tests/support/BitPatterns.h"
 
 namespace {
@@ -63,8 +64,10 @@ TEST(FormatNumber, NonFiniteValues) {
     EXPECT_EQ(FormatNumber(-std::numeric_limits<long double>::infinity(), ','), "-INF");
 }
 
-// The x87's own encodings exist only where long double is its format.
-#if LDBL_MANT_DIG == 64
+// The x87's own encodings exist only where long double is its format, in
+// its layout: little-endian (m68k has the same digits in another layout).
+#if LDBL_MANT_DIG == 64 && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+static_assert(equation::detail::kLongDoubleIsX87Layout);
 
 // Values given by their 80-bit pattern, as the x87 stores them: the sign and
 // the 15-bit biased exponent, then the 64-bit significand with its explicit
@@ -158,7 +161,7 @@ TEST(FormatNumber, PseudoDenormalWithFractionBits) {
     EXPECT_EQ(FormatNumber(Pattern{0x8000, 0x8000000000003039ull, ""}.Value(), '.'), "-3.3621031431121E-4932");
 }
 
-#endif  // LDBL_MANT_DIG == 64
+#endif  // the x87 layout
 
 TEST(FormatNumber, UsesTheSeparatorGiven) {
     EXPECT_EQ(FormatNumber(0.524557531710824L, '.'), "0.524557531710824");

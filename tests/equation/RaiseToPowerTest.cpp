@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         Power{-1.0L, 2147483647.0L, -1.0L}, Power{0.5L, 16445.0L, reference::kExtendedDenormMin},
         // a negative power whose positive power is beyond the range: the tiny result, not an overflow
         Power{2.0L, -16445.0L, reference::kExtendedDenormMin}, Power{10.0L, -5000.0L, 0.0L},
+        // through e^(exponent * ln base) just inside exp's own cut-off (e^-11399.1): 2^-16445.6, about 0.66 of
+        // the least denormal, rounds to it rather than to zero
+        Power{2.0L, -16445.6L, reference::kExtendedDenormMin},
         // exactly representable results through e^(exponent * ln base)
         Power{4.0L, 0.5L, 2.0L}, Power{1.0L, 2147483648.0L, 1.0L}));
 

@@ -37,9 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if ((key == ',' || key == '.') && commaAllowed) fuzz::Check(result == ',', input + ": the comma was refused");
 
-    // The field's positions are bytes; beyond 255 characters (never in the
-    // five-character field) only the properties above hold.
-    if (key >= '0' && key <= '9' && text.size() <= 255) {
+    // For a text of any length, also beyond what a byte counts.
+    if (key >= '0' && key <= '9') {
         const bool afterFullComma =
             comma != std::string_view::npos && comma + 1 <= selStart && text.size() - (comma + 1) > 2;
         fuzz::Check((result == '\0') == afterFullComma,

@@ -16,7 +16,7 @@ WAYLAND_DEBUG=client "$program" 2>"$trace" &
 pid=$!
 trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -f "$trace"' EXIT
 
-announced() { grep -o 'set_app_id("[^"]*")' "$trace" | head -1; }
+announced() { LC_ALL=C grep -o 'set_app_id("[^"]*")' "$trace" | head -1; }
 deadline=$((SECONDS + TIMEOUT))
 until [ -n "$(announced)" ]; do
   if ! kill -0 "$pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
@@ -27,6 +27,6 @@ until [ -n "$(announced)" ]; do
   sleep 0.05
 done
 
-seen=$(announced | sed 's/^set_app_id("\(.*\)")$/\1/')
+seen=$(announced | LC_ALL=C sed 's/^set_app_id("\(.*\)")$/\1/')
 [ "$seen" = "$entry" ] || { log "FAIL: expected the app_id \"$entry\", the window announced \"$seen\""; exit 1; }
 log "passed: app_id $seen"

@@ -22,25 +22,27 @@ if [ "$rc" -ne 0 ]; then
 fi
 
 # The toplevels the client made, in order, with their titles and parents:
-# "ID<TAB>TITLE<TAB>PARENT ID" (an empty parent for none).
-toplevels=$(awk '
-  match($0, /get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
-    id = substr($0, RSTART, RLENGTH); sub(/.*@/, "", id); sub(/\)/, "", id)
+# "ID<TAB>TITLE<TAB>PARENT ID" (an empty parent for none). libwayland names
+# an object by its interface and id, "xdg_toplevel@15", or from 1.23
+# "xdg_toplevel#15".
+toplevels=$(LC_ALL=C awk '
+  match($0, /get_toplevel\(new id xdg_toplevel[@#][0-9]+\)/) {
+    id = substr($0, RSTART, RLENGTH); sub(/.*[@#]/, "", id); sub(/\)/, "", id)
     order[++n] = id; title[id] = ""; parent[id] = ""
   }
-  match($0, /-> xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
-    line = substr($0, RSTART, RLENGTH); id = line; sub(/^-> xdg_toplevel@/, "", id); sub(/\..*/, "", id)
+  match($0, /-> xdg_toplevel[@#][0-9]+\.set_title\(".*"\)/) {
+    line = substr($0, RSTART, RLENGTH); id = line; sub(/^-> xdg_toplevel[@#]/, "", id); sub(/\..*/, "", id)
     sub(/^[^"]*"/, "", line); sub(/"\)$/, "", line); title[id] = line
   }
-  match($0, /-> xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)/) {
-    line = substr($0, RSTART, RLENGTH); id = line; sub(/^-> xdg_toplevel@/, "", id); sub(/\..*/, "", id)
-    sub(/.*\(xdg_toplevel@/, "", line); sub(/\)$/, "", line); parent[id] = line
+  match($0, /-> xdg_toplevel[@#][0-9]+\.set_parent\(xdg_toplevel[@#][0-9]+\)/) {
+    line = substr($0, RSTART, RLENGTH); id = line; sub(/^-> xdg_toplevel[@#]/, "", id); sub(/\..*/, "", id)
+    sub(/.*\(xdg_toplevel[@#]/, "", line); sub(/\)$/, "", line); parent[id] = line
   }
   END { for (i = 1; i <= n; i++) printf "%s\t%s\t%s\n", order[i], title[order[i]], parent[order[i]] }' "$trace")
 
-main=$(awk -F'\t' -v t="$MAIN_TITLE" '$2 == t { print $1; exit }' <<<"$toplevels")
+main=$(LC_ALL=C awk -F'\t' -v t="$MAIN_TITLE" '$2 == t { print $1; exit }' <<<"$toplevels")
 [ -n "$main" ] || { log "FAIL: no toplevel titled \"$MAIN_TITLE\"; the toplevels: $(tr '\t\n' ' ;' <<<"$toplevels")"; exit 1; }
-box=$(awk -F'\t' -v m="$main" 'seen { print; exit } $1 == m { seen = 1 }' <<<"$toplevels")
+box=$(LC_ALL=C awk -F'\t' -v m="$main" 'seen { print; exit } $1 == m { seen = 1 }' <<<"$toplevels")
 [ -n "$box" ] || { log "FAIL: no toplevel for the error box after the main window's"; exit 1; }
 IFS=$'\t' read -r box_id box_title box_parent <<<"$box"
 [ "$box_parent" = "$main" ] \

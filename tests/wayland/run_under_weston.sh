@@ -44,7 +44,7 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_STYLE_OVERRIDE
 export QT_IM_MODULE=compose
 # A comma locale where there is one; the answer's separator follows it.
 client_locale=C.UTF-8
-locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8' && client_locale=ru_RU.UTF-8
+locale -a 2>/dev/null | grep -ix 'ru_RU.utf-\?8' >/dev/null && client_locale=ru_RU.UTF-8
 
 env LC_ALL="$client_locale" "$@"
 rc=$?

@@ -48,6 +48,22 @@ a11y_name() {
     | tr '\t\n' '  '
 }
 
+# The roles the tests name, by their numbers in AT-SPI's enumeration of
+# roles (AtspiRole), which the bus carries and which stay when a version
+# renames a role: libatspi 2.56 calls 43 "button", before it "push button",
+# and the name a toolkit gives (GetRoleName) is its own. Any other role is
+# "role N".
+declare -A A11Y_ROLE_NAMES=(
+  [2]=alert [16]=dialog [20]=filler [23]=frame [27]=image [29]=label [39]=panel [43]="push button"
+  [48]="scroll bar" [49]="scroll pane" [61]=text [64]="tool tip" [69]=window [75]=application
+)
+a11y_role_name() { printf '%s' "${A11Y_ROLE_NAMES[$1]:-role $1}"; }
+
+# a11y_role PATH: the name of the control's role, from its number.
+a11y_role() {
+  a11y_role_name "$(a11y_call "$A11Y_APP" "$1" org.a11y.atspi.Accessible.GetRole | sed -n 's/^(uint32 \([0-9]*\),)$/\1/p')"
+}
+
 # a11y_bus_started: asks the session bus for the AT-SPI bus's address, which
 # starts the bus; true once it answers.
 a11y_bus_started() {
@@ -74,7 +90,7 @@ program_published() {
 # window title, role, x, y, width, height, name, text (tab-separated).
 a11y_walk() {
   local path=$1 window=$2 role name extents text= child
-  role=$(gv_string "$(a11y_call "$A11Y_APP" "$path" org.a11y.atspi.Accessible.GetRoleName)")
+  role=$(a11y_role "$path")
   name=$(a11y_name "$path")
   extents=$(a11y_call "$A11Y_APP" "$path" org.a11y.atspi.Component.GetExtents 0 \
     | tr -dc '0-9, -' | sed 's/[, ]*$//' | tr -s ', ' '\t')
@@ -106,8 +122,7 @@ a11y_windows() {
     || fail "eqsolver did not appear on the accessibility bus within ${E2E_TIMEOUT}s"
   local window
   for window in $(a11y_children "$E2E_A11Y_ROOT"); do
-    printf '%s\t%s\n' "$(gv_string "$(a11y_call "$A11Y_APP" "$window" org.a11y.atspi.Accessible.GetRoleName)")" \
-      "$(a11y_name "$window")"
+    printf '%s\t%s\n' "$(a11y_role "$window")" "$(a11y_name "$window")"
   done
 }
 
@@ -139,10 +154,20 @@ a11y_listen() {
 
 # a11y_heard TYPE DETAIL1 ROLE [WINDOW_ROLE]: whether an event of TYPE (as
 # "object:state-changed:showing") with that first detail came from an object
-# of that role (libatspi's names: "alert", "push button"), inside a window of
-# WINDOW_ROLE where given.
+# of that role (as A11Y_ROLE_NAMES names it: "alert", "push button"), inside
+# a window of WINDOW_ROLE where given.
 a11y_heard() {
-  awk -F'\t' -v type="$1" -v detail1="$2" -v role="$3" -v window="${4-}" '
+  a11y_events_read | awk -F'\t' -v type="$1" -v detail1="$2" -v role="$3" -v window="${4-}" '
     $1 == type && $2 == detail1 && $3 == role && (window == "" || $5 == window) { found = 1; exit }
-    END { exit !found }' "$A11Y_EVENTS"
+    END { exit !found }'
+}
+
+# a11y_events_read: the events heard so far, the roles by their names.
+a11y_events_read() {
+  local type detail1 role name window_role window_name
+  while IFS=$'\t' read -r type detail1 role name window_role window_name; do
+    [ "$type" != listening ] || continue
+    printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$type" "$detail1" "$(a11y_role_name "$role")" "$name" \
+      "$([ -z "$window_role" ] || a11y_role_name "$window_role")" "$window_name"
+  done <"$A11Y_EVENTS"
 }

@@ -1,7 +1,8 @@
 """Prints the accessibility events named on the command line as a screen
 reader receives them, through libatspi, one a line, tab-separated: the
 event's type, its first detail, the role and name of the object it came from,
-and the role and name of that object's window. Prints "listening" once the
+and the role and name of that object's window; each role as its number in
+AT-SPI's enumeration, which stays when libatspi renames a role. Prints "listening" once the
 listeners are registered; runs until it is stopped."""
 
 import sys
@@ -14,7 +15,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 def role_and_name(accessible):
     try:
-        return accessible.get_role().value_nick.replace("-", " "), accessible.get_name() or ""
+        return str(int(accessible.get_role())), accessible.get_name() or ""
     except GLib.Error:
         return "?", "?"
 

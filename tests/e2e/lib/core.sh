@@ -4,6 +4,14 @@
 
 source "$e2e_lib/../../support/shell/core.sh"
 
+# The tools a scenario reads (xprop, xdotool, xwininfo, ImageMagick, gdbus,
+# xclip, the accessibility listener) write in the C locale's words and
+# numbers, and in UTF-8, so that a Cyrillic name reads as text; the program
+# under test, and Orca, get the locale their scenario names (start_program,
+# start_orca).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 E2E_TIMEOUT=${E2E_TIMEOUT:-15}
 
 e2e_tmp=

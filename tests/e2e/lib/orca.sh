@@ -15,7 +15,18 @@ ORCA_LOCK=${TMPDIR:-/tmp}/eqsolver-orca-$(id -u).lock
 ORCA_LOCK_WAIT=${ORCA_LOCK_WAIT:-200}
 
 orca_output() { tail -5 "$e2e_tmp/orca.out" 2>/dev/null | tr '\n' ' '; }
-orca_listening() { grep -aq 'ORCA: Starting registry' "$ORCA_LOG" 2>/dev/null; }
+# Orca listens once the AT-SPI registry lists its listeners for what the
+# scenarios need it to hear: a window that opens, the focus, text that
+# changes. (Orca's debug log words its start differently in each version.)
+orca_listening() {
+  local events event
+  a11y_bus_started || return 1
+  events=$(gdbus call --address "$A11Y_ADDRESS" --dest org.a11y.atspi.Registry --object-path /org/a11y/atspi/registry \
+    --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+  for event in Window:Create: Object:StateChanged:Focused Object:TextChanged:Insert; do
+    [[ $events == *"'$event'"* ]] || return 1
+  done
+}
 orca_ended() { ! kill -0 "$orca_pid" 2>/dev/null; }
 orca_ready_or_ended() { orca_listening || orca_ended; }
 
@@ -37,11 +48,15 @@ start_orca() {
   ORCA_LOG=$e2e_tmp/orca-debug.log
   mkdir -p "$prefs" "$e2e_tmp/data" || fail "cannot make Orca's folders in $e2e_tmp"
   # Orca runs this file as it starts. Its debug log is otherwise written in
-  # blocks of some kilobytes, and a line would show only once the block is full.
+  # blocks of some kilobytes, and a line would show only once the block is
+  # full. Speech stays on, for Orca 48 says a message (an announcement, say)
+  # only while it is, but with no speech server: no synthesiser starts, and
+  # each utterance still goes to the log.
   printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_buffering=True)' \
+    'import orca.settings' 'orca.settings.speechServerFactory = ""' 'orca.settings.speechFactoryModules = []' \
     >"$prefs/orca-customizations.py"
   env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= XDG_DATA_HOME="$e2e_tmp/data" \
-    orca --user-prefs "$prefs" --disable speech --disable braille --debug-file "$ORCA_LOG" \
+    orca --user-prefs "$prefs" --disable braille --debug-file "$ORCA_LOG" \
     >"$e2e_tmp/orca.out" 2>&1 &
   orca_pid=$!
   on_exit stop_orca
@@ -61,16 +76,36 @@ stop_orca() {
 }
 
 # What Orca said, one utterance a line, in order: the text between the quotes
-# of each SPEECH OUTPUT line (after it, Orca writes the voice it used).
-spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" "$ORCA_LOG"; }
+# of each SPEECH OUTPUT line (after it, Orca writes the voice it used),
+# without the full stop with which some versions end an utterance (Orca 43
+# "Задание №2 frame.", Orca 48 "Задание №2 frame"): utterances are compared
+# without it (said).
+spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" "$ORCA_LOG" | sed 's/\.$//'; }
+said() { printf '%s' "${1%.}"; }
 
 # speech_mark: sets MARK to the number of utterances so far, so that what
 # follows can be told from what came before.
 MARK=0
 speech_mark() { MARK=$(spoken | wc -l); }
 spoken_since() { spoken | tail -n +$(($1 + 1)); }
-said_since() { spoken_since "$1" | grep -qxF -- "$2"; }
-times_said_between() { spoken | sed -n "$(($1 + 1)),$2p" | grep -cxF -- "$3"; }
+said_since() { spoken_since "$1" | grep -xF -- "$(said "$2")" >/dev/null; }
+times_said_between() { spoken | sed -n "$(($1 + 1)),$2p" | grep -cxF -- "$(said "$3")"; }
+
+# expect_said_any WHAT UTTERANCE...: waits until Orca has said exactly one of
+# the UTTERANCEs since the last speech_mark, where Orca's versions word it
+# differently.
+said_any_since() {
+  local mark=$1 utterance
+  shift
+  for utterance in "$@"; do said_since "$mark" "$utterance" && return 0; done
+  return 1
+}
+expect_said_any() {
+  local what=$1
+  shift
+  wait_until "$E2E_TIMEOUT" said_any_since "$MARK" "$@" \
+    || fail "$what: Orca said none of$(printf ' "%s"' "$@"); since then it said: $(spoken_since "$MARK" | sed 's/.*/"&"/' | paste -sd' ')"
+}
 
 # expect_said UTTERANCE WHAT: waits until Orca has said exactly UTTERANCE
 # since the last speech_mark.

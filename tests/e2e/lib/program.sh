@@ -15,7 +15,7 @@ program_ended() { ! program_running; }
 locale_available() {
   local want
   want=$(printf '%s' "$1" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
-  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/' | grep -qx "$want"
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/' | grep -x "$want" >/dev/null
 }
 
 # find_window TITLE: the ids of the visible windows with exactly that title.
@@ -92,10 +92,13 @@ press() { xdotool key --delay 30 "$@"; }          # key names: Return, Tab, shif
 type_keys() { xdotool type --delay 30 -- "$1"; }  # each character typed as a key press
 
 # click X Y [BUTTON]: a real click at screen position X, Y; the pointer then
-# goes back to its corner so that no tool-tip stays up.
+# goes back to its corner so that no tool-tip stays up. openbox takes each
+# press on a window first (to focus and raise it) and holds the pointer until
+# it hands the press on: the move back, waited for, ends only once the press
+# has reached the window, so that a key sent after it comes after the click.
 click() {
   xdotool mousemove --sync "$1" "$2" click "${3:-1}"
-  xdotool mousemove 0 0
+  xdotool mousemove --sync 0 0
 }
 
 # click_close_box: clicks the close button of openbox's frame, the last one
@@ -111,7 +114,7 @@ click_close_box() {
 }
 
 # main_window_gone: the main window is no longer viewable, closed or destroyed.
-main_window_gone() { ! xwininfo -id "$WIN" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+main_window_gone() { ! xwininfo -id "$WIN" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
 
 # expect_exit CODE WHAT: waits until the main window has closed (the close
 # acknowledged) and eqsolver has ended, and checks its exit code.

@@ -80,7 +80,7 @@ expect_x_field() {
 }
 
 main_labels() { a11y_dump; a11y_rows "$E2E_TITLE" label | cut -f7; }
-notice_shown() { main_labels | grep -qxF "$E2E_ZERO_NOTICE"; }
+notice_shown() { main_labels | grep -xF "$E2E_ZERO_NOTICE" >/dev/null; }
 notice_gone() { ! notice_shown; }
 
 expect_notice() { # expect_notice shown|gone WHAT
@@ -204,11 +204,14 @@ notice_area() {
   [ -n "$NOTICE_AREA" ] || fail "the notice is not among the window's labels"
 }
 
-# red_pixels X Y W H: how many clearly red pixels the screen shows there.
+# red_pixels X Y W H: how many clearly red pixels the screen shows there: the
+# number ImageMagick writes on a line of its own (7.1.1's -fx writes a line
+# "list" before it).
 red_pixels() {
   import -window root -crop "${3}x${4}+${1}+${2}" +repage "$e2e_tmp/area.png" 2>/dev/null \
     || fail "could not capture the screen"
-  convert "$e2e_tmp/area.png" -fx 'r > 0.55 && g < 0.35 && b < 0.35' -format '%[fx:round(mean*w*h)]' info:
+  convert "$e2e_tmp/area.png" -fx 'r > 0.55 && g < 0.35 && b < 0.35' -format '%[fx:round(mean*w*h)]\n' info: \
+    | grep -x '[0-9][0-9]*' | tail -1
 }
 
 notice_area_red_over() { [ "$(red_pixels $NOTICE_AREA)" -gt "$1" ]; }

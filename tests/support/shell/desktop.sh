@@ -6,7 +6,7 @@
 desktop_error=
 
 holds_a_number() { grep -qx '[0-9][0-9]*' "$1" 2>/dev/null; }
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
 
 # start_desktop DIR SECONDS SCREEN: Xvfb with the screen SCREEN (WxHxD) and
 # openbox on it, a window manager so that frames, activation and Alt+F4
