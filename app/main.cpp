@@ -4,10 +4,10 @@
 // logic sets up and restores its own around every computation, and no
 // hardware trap is ever unmasked, since Qt shares the process.
 #include "app/CommandLine.h"
-#include "app/DisplayLost.h"
 #include "app/NoDisplay.h"
 #include "app/ScaleFactor.h"
 #include "platform/Application.h"
+#include "platform/DisplayLost.h"
 #include "platform/Terminal.h"
 #include "platform/WindowPlacement.h"
 #include "ui/Resources.h"
@@ -86,5 +86,5 @@ int main(int argc, char** argv) {
         application.Run();
     }
     // A display lost under the window is no success.
-    return platform::ExitBeforeWaylandTeardown(app::DisplayConnectionLost() ? 1 : 0);
+    return platform::ExitBeforeWaylandTeardown(platform::DisplayConnectionLost() ? 1 : 0);
 }

@@ -42,8 +42,8 @@ void ReportMissing(const Substitute& substitute) {
     QString installed;
     for (const char* file : substitute.files)
         if (installed.isEmpty() && QFileInfo::exists(QLatin1String(file))) installed = QLatin1String(file);
-    PrintMessage(
-        MissingFontMessage(family, QLatin1String(substitute.described), QLatin1String(substitute.package), installed));
+    PrintMessage(MissingFontMessage(family, QLatin1String(substitute.described), QLatin1String(substitute.package),
+                                    installed));
 }
 
 }  // namespace

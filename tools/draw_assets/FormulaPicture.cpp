@@ -65,9 +65,9 @@ BoxPtr Numerator(const Fonts& f) {
 }
 
 BoxPtr Denominator(const Fonts& f) {
-    BoxPtr difference = Parenthesized(
-        Row(Glyphs(QStringLiteral("x"), f.italic), BinaryOperator(QStringLiteral("\u2212"), f), HalfOfX(f)), f.roman,
-        f.style);
+    BoxPtr difference = Parenthesized(Row(Glyphs(QStringLiteral("x"), f.italic),
+                                          BinaryOperator(QStringLiteral("\u2212"), f), HalfOfX(f)),
+                                      f.roman, f.style);
     BoxPtr sum =
         Parenthesized(Row(Glyphs(QStringLiteral("x"), f.italic), BinaryOperator(QStringLiteral("+"), f), HalfOfX(f)),
                       f.roman, f.style);

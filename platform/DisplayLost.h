@@ -5,10 +5,10 @@
 // been closed, which would be exit code 0.
 #pragma once
 
-namespace app {
+namespace platform {
 
 // Whether the program's connection to the X server has broken (false on
 // any other platform).
 bool DisplayConnectionLost();
 
-}  // namespace app
+}  // namespace platform
