@@ -37,13 +37,13 @@ void DropUnusableScaleFactor() {
     qunsetenv(kVariable);
 }
 
-bool ScaleFactorTooLarge(const QWidget& window, std::initializer_list<const QWidget*> controls) {
+bool ScaleFactorTooLarge(const platform::TForm& form) {
     if (Value().isEmpty()) return false;
-    const QScreen* screen = window.screen();
+    const QScreen* screen = form.screen();
     if (screen == nullptr) return false;
     int width = 0;
     int height = 0;
-    for (const QWidget* control : controls) {
+    for (const QWidget* control : form.Canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         width = std::max(width, control->width());
         height = std::max(height, control->height());
     }

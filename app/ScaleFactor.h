@@ -7,8 +7,7 @@
 // without the variable.
 #pragma once
 
-#include <QWidget>
-#include <initializer_list>
+#include "platform/Form.h"
 
 namespace app {
 
@@ -17,11 +16,11 @@ namespace app {
 // Qt starts at scale 1. An empty value is left alone: Qt ignores it.
 void DropUnusableScaleFactor();
 
-// Once the window is built at QT_SCALE_FACTOR: whether the available area of
+// Once the form is built at QT_SCALE_FACTOR: whether the available area of
 // its screen is narrower or lower, in the window's pixels, than the widest or
-// the highest of `controls`, so that some control could never be shown
+// the highest of its controls, so that some control could never be shown
 // whole. False where QT_SCALE_FACTOR is not set.
-bool ScaleFactorTooLarge(const QWidget& window, std::initializer_list<const QWidget*> controls);
+bool ScaleFactorTooLarge(const platform::TForm& form);
 
 // Says that the scale is too large, then starts the program anew, with the
 // same arguments and without QT_SCALE_FACTOR; where it cannot be started, the

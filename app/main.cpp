@@ -76,9 +76,7 @@ int main(int argc, char** argv) {
 
     {
         TForm1 form1;
-        if (app::ScaleFactorTooLarge(form1, {form1.Edit1, form1.Label1, form1.Button1, form1.Label2, form1.Edit2,
-                                             form1.Button2, form1.Button3, form1.Label3, form1.Image1, form1.Label4}))
-            return app::RestartAtScaleOne(argv);
+        if (app::ScaleFactorTooLarge(form1)) return app::RestartAtScaleOne(argv);
         if (command.place) PlaceFrame(form1, *command.place);
         application.SetMainForm(&form1);
 
