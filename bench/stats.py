@@ -54,7 +54,7 @@ def main():
     parser.add_argument("floor")
     parser.add_argument("--within", type=float)
     parser.add_argument("files", nargs="*")
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
     rng = random.Random(20240101)
     data = defaultdict(lambda: defaultdict(lambda: defaultdict(list)))  # metric, program, round: values
     for text in [open(f).read() for f in args.files] or [sys.stdin.read()]:
@@ -62,6 +62,7 @@ def main():
             data[metric][program][round_].append(value)
     outside = 0
     for metric, programs in data.items():
+        programs = dict(sorted(programs.items(), key=lambda item: item[0] != args.floor))
         rounds = max(len(by_round) for by_round in programs.values())
         print(f"{metric}, {rounds} round{'s' if rounds != 1 else ''}:")
         for program, by_round in programs.items():
