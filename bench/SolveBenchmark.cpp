@@ -30,7 +30,8 @@ struct Case {
     const char* fullStop;  // for strtod
     double x;
 };
-constexpr Case kCases[] = {{"1", "1", 1}, {"0,001", "0.001", 0.001}, {"12,34", "12.34", 12.34}, {"99999", "99999", 99999}};
+constexpr Case kCases[] = {
+    {"1", "1", 1}, {"0,001", "0.001", 0.001}, {"12,34", "12.34", 12.34}, {"99999", "99999", 99999}};
 
 // X as the compiler cannot know it, and the answer as it must compute: the
 // value passes through memory, so that nothing is folded or hoisted out of

@@ -47,7 +47,8 @@ Watch::Watch() {
         throw std::runtime_error("the X server lacks the Damage or the XTEST extension");
     DamageQueryVersion query;
     xcb_generic_error_t* error = nullptr;
-    const bool agreed = Own(xcb_wait_for_reply(x_, SendRequest(x_, damageExtension, 0, query, true), &error)) != nullptr;
+    const bool agreed =
+        Own(xcb_wait_for_reply(x_, SendRequest(x_, damageExtension, 0, query, true), &error)) != nullptr;
     std::free(error);
     if (!agreed) throw std::runtime_error("the X server refused Damage 1.1");
     damageEvent_ = damage->first_event;
@@ -55,7 +56,8 @@ Watch::Watch() {
     // The key that types each symbol unshifted; the lowest key code where several do.
     const xcb_setup_t* setup = xcb_get_setup(x_);
     const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-    auto map = Own(xcb_get_keyboard_mapping_reply(x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, count), nullptr));
+    auto map =
+        Own(xcb_get_keyboard_mapping_reply(x_, xcb_get_keyboard_mapping(x_, setup->min_keycode, count), nullptr));
     if (map) {
         const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
         for (int i = count - 1; i >= 0; --i)
@@ -141,7 +143,8 @@ bool Watch::PumpUntil(const std::function<bool()>& done, Clock::time_point until
         if (done()) return true;
         const Clock::time_point now = Clock::now();
         if (now >= until) return false;
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(until - now, Clock::duration(std::chrono::milliseconds(1))));
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+            std::min(until - now, Clock::duration(std::chrono::milliseconds(1))));
         poll(&display, 1, static_cast<int>(wait.count()));
     }
 }
@@ -237,8 +240,8 @@ void Watch::Draw(const xcb_rectangle_t& area, int width, int height, Clock::time
 }
 
 bool Watch::Ours(xcb_window_t window) {
-    auto reply = Own(xcb_get_property_reply(x_, xcb_get_property(x_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
-                                            nullptr));
+    auto reply =
+        Own(xcb_get_property_reply(x_, xcb_get_property(x_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != 4) return false;
     std::uint32_t pid = 0;
     std::memcpy(&pid, xcb_get_property_value(reply.get()), sizeof pid);
@@ -267,7 +270,8 @@ std::optional<Image> Watch::Grab(xcb_window_t window) {
 
 void Watch::Tap(std::uint32_t keysym) {
     const auto key = keys_.find(keysym);
-    if (key == keys_.end()) throw std::runtime_error("the keyboard map has no key for keysym " + std::to_string(keysym));
+    if (key == keys_.end())
+        throw std::runtime_error("the keyboard map has no key for keysym " + std::to_string(keysym));
     for (std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) {
         XTestFakeInput input{.type = type, .detail = key->second};
         SendRequest(x_, xtestExtension, 2, input, false);

@@ -75,18 +75,25 @@ Options Parse(int argc, char** argv) {
     };
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--rounds") o.rounds = static_cast<int>(number(i));
-        else if (arg == "--warmup") o.warmup = static_cast<int>(number(i));
-        else if (arg == "--solves") o.solves = static_cast<int>(number(i));
-        else if (arg == "--seed") o.seed = number(i);
-        else if (arg == "--error-boxes") o.errorBoxes = true;
+        if (arg == "--rounds")
+            o.rounds = static_cast<int>(number(i));
+        else if (arg == "--warmup")
+            o.warmup = static_cast<int>(number(i));
+        else if (arg == "--solves")
+            o.solves = static_cast<int>(number(i));
+        else if (arg == "--seed")
+            o.seed = number(i);
+        else if (arg == "--error-boxes")
+            o.errorBoxes = true;
         else if (arg == "--checkpoints" && i + 1 < argc) {
             o.checkpoints.clear();
-            for (char* at = argv[++i]; *at != '\0'; at += *at == ',') o.checkpoints.push_back(static_cast<int>(std::strtol(at, &at, 10)));
+            for (char* at = argv[++i]; *at != '\0'; at += *at == ',')
+                o.checkpoints.push_back(static_cast<int>(std::strtol(at, &at, 10)));
             std::sort(o.checkpoints.begin(), o.checkpoints.end());
         } else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
             o.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1))});
-        else Usage("unknown argument " + std::string(arg));
+        else
+            Usage("unknown argument " + std::string(arg));
     }
     if (o.programs.empty()) Usage("name a program: NAME=PROGRAM");
     if (o.rounds == 0) o.rounds = o.mode == "startup" ? 40 : o.mode == "count" ? 5 : 10;
@@ -195,11 +202,13 @@ private:
                 if (before->pixels[i] == after->pixels[i] ||
                     std::any_of(typing.begin(), typing.end(), [&](const auto& r) { return Overlap(r, pixel); }))
                     continue;
-                left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+                left = std::min(left, x), top = std::min(top, y), right = std::max(right, x),
+                bottom = std::max(bottom, y);
             }
         if (right < 0) throw std::runtime_error("Return changed no pixel outside the X field: no answer appeared");
-        answer_ = xcb_rectangle_t{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
-                                  static_cast<std::uint16_t>(right - left + 1), static_cast<std::uint16_t>(bottom - top + 1)};
+        answer_ =
+            xcb_rectangle_t{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+                            static_cast<std::uint16_t>(right - left + 1), static_cast<std::uint16_t>(bottom - top + 1)};
     }
 
     bench::Watch& watch_;
@@ -224,7 +233,8 @@ void ErrorBox(bench::Watch& watch) {
     if (!watch.PumpUntil(box, Clock::now() + 10s)) throw std::runtime_error("no error box with the focus within 10 s");
     watch.Tap(kReturn);
     const auto closed = [&] { return watch.Other() == XCB_NONE && watch.Focus() == watch.Window(); };
-    if (!watch.PumpUntil(closed, Clock::now() + 10s)) throw std::runtime_error("the error box did not close within 10 s");
+    if (!watch.PumpUntil(closed, Clock::now() + 10s))
+        throw std::runtime_error("the error box did not close within 10 s");
 }
 
 void Memory(bench::Watch& watch, const Options& o, const Program& program) {
@@ -282,7 +292,8 @@ int main(int argc, char** argv) {
                 std::ifstream in(out);
                 std::string line;
                 while (std::getline(in, line))
-                    if (line.rfind("summary: ", 0) == 0) Row("instructions", round, program, std::strtod(line.c_str() + 9, nullptr));
+                    if (line.rfind("summary: ", 0) == 0)
+                        Row("instructions", round, program, std::strtod(line.c_str() + 9, nullptr));
                 std::fprintf(stderr, "  %s, round %d counted\n", program.name.c_str(), round);
             });
             fs::remove_all(folder);
