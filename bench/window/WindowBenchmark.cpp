@@ -238,7 +238,10 @@ void ErrorBox(bench::Watch& watch) {
 }
 
 void Memory(bench::Watch& watch, const Options& o, const Program& program) {
-    watch.Run({program.path}, 10s);
+    // Keys typed as fast as the program takes them are more than openbox
+    // keeps up with (it hears of each through the window's user time): the
+    // next program's window may wait for it half a minute to be mapped.
+    watch.Run({program.path}, 120s);
     watch.Pump(500ms);
     Typist typist(watch);  // two solves
     if (o.errorBoxes) {
