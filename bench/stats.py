@@ -25,7 +25,7 @@ from collections import defaultdict
 
 def samples(text):
     if text.lstrip().startswith("{"):
-        for run in json.loads(text)["benchmarks"]:
+        for run in sorted(json.loads(text)["benchmarks"], key=lambda run: run["name"]):
             if run.get("run_type", "iteration") == "iteration":
                 metric, program = run["name"].split("/")[:2]
                 yield f"{metric} ({run['time_unit']})", run.get("repetition_index", 0), program, run["cpu_time"]

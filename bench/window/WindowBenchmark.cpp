@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
     try {
         bench::Watch watch;
-        std::fprintf(stderr, "bench_window %s: %d rounds, seed %llu\n", o.mode.c_str(), o.rounds,
+        std::fprintf(stderr, "bench_window %s: seed %llu\n", o.mode.c_str(),
                      static_cast<unsigned long long>(o.seed));
         if (o.mode == "startup") {
             InRounds(o, -o.warmup, [&](int round, const Program& program) {
