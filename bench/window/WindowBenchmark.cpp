@@ -87,8 +87,12 @@ Options Parse(int argc, char** argv) {
             o.errorBoxes = true;
         else if (arg == "--checkpoints" && i + 1 < argc) {
             o.checkpoints.clear();
-            for (char* at = argv[++i]; *at != '\0'; at += *at == ',')
-                o.checkpoints.push_back(static_cast<int>(std::strtol(at, &at, 10)));
+            for (char* at = argv[++i]; *at != '\0'; at += *at == ',') {
+                char* end = nullptr;
+                o.checkpoints.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+                if (end == at || (*end != ',' && *end != '\0')) Usage(std::string("bad checkpoints ") + argv[i]);
+                at = end;
+            }
             std::sort(o.checkpoints.begin(), o.checkpoints.end());
         } else if (const auto equals = arg.find('='); equals != std::string_view::npos && arg[0] != '-')
             o.programs.push_back({std::string(arg.substr(0, equals)), std::string(arg.substr(equals + 1))});
@@ -270,8 +274,7 @@ int main(int argc, char** argv) {
     const Options o = Parse(argc, argv);
     try {
         bench::Watch watch;
-        std::fprintf(stderr, "bench_window %s: seed %llu\n", o.mode.c_str(),
-                     static_cast<unsigned long long>(o.seed));
+        std::fprintf(stderr, "bench_window %s: seed %llu\n", o.mode.c_str(), static_cast<unsigned long long>(o.seed));
         if (o.mode == "startup") {
             InRounds(o, -o.warmup, [&](int round, const Program& program) {
                 const bench::Watch::Start start = watch.Run({program.path}, 10s);
@@ -294,9 +297,9 @@ int main(int argc, char** argv) {
                 watch.Stop(60s);  // callgrind writes its count on SIGTERM, in a few seconds
                 std::ifstream in(out);
                 std::string line;
-                while (std::getline(in, line))
-                    if (line.rfind("summary: ", 0) == 0)
-                        Row("instructions", round, program, std::strtod(line.c_str() + 9, nullptr));
+                while (std::getline(in, line) && line.rfind("summary: ", 0) != 0) continue;
+                if (!in) throw std::runtime_error("callgrind wrote no count of " + program.path);
+                Row("instructions", round, program, std::strtod(line.c_str() + 9, nullptr));
                 std::fprintf(stderr, "  %s, round %d counted\n", program.name.c_str(), round);
             });
             fs::remove_all(folder);
