@@ -9,9 +9,9 @@
 //            a shuffled order: the exec to the window shown (shown_ms) and to
 //            every pixel of it drawn (painted_ms); the peak resident set 400 ms
 //            later (vmhwm_kib)
-//   count    [--rounds 5]: the same rounds under valgrind's callgrind, ended
-//            once the window is painted and the program idle (no CPU for
-//            200 ms): the instructions from the first one on (instructions)
+//   count    [--rounds 9]: the same rounds under valgrind's callgrind, ended
+//            once the window is painted and the program idle (under 1 ms of
+//            CPU in 200 ms): the instructions from the first one (instructions)
 //   enter    [--rounds 10] [--solves 100]: in each round every program once,
 //            shuffled, solving the next whole number typed into the X field
 //            (End, BackSpaces, digits, untimed): Return typed through XTEST
@@ -100,7 +100,7 @@ Options Parse(int argc, char** argv) {
             Usage("unknown argument " + std::string(arg));
     }
     if (o.programs.empty()) Usage("name a program: NAME=PROGRAM");
-    if (o.rounds == 0) o.rounds = o.mode == "startup" ? 40 : o.mode == "count" ? 5 : 10;
+    if (o.rounds == 0) o.rounds = o.mode == "startup" ? 40 : o.mode == "count" ? 9 : 10;
     return o;
 }
 
