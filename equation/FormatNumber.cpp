@@ -11,6 +11,8 @@ namespace detail {
 
 namespace {
 
+// The significant digits an answer shows; fixed notation holds as long as
+// the integer part fits in them.
 constexpr int kShownDigits = 15;
 
 }  // namespace
@@ -53,7 +55,7 @@ std::string FormatNumberUnguarded(const Number& value, char separator) {
         for (int i = 0; i < n; ++i) *out++ = from[i];
     };
     if (classified.negative) *out++ = '-';
-    if (exponent >= -3 && exponent <= 15) {
+    if (exponent >= -3 && exponent <= kShownDigits) {
         if (exponent <= 0) {
             *out++ = '0';
             *out++ = separator;

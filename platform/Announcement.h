@@ -5,8 +5,7 @@
 //
 // Qt 6.8 and later announce it themselves (QAccessibleAnnouncementEvent);
 // before, the window gets a status bar and a notification that only
-// assistive technology knows of (Announcement.cpp, bounded there by
-// QT_VERSION_CHECK).
+// assistive technology knows of (AnnouncementBeforeQt68.cpp).
 #pragma once
 
 class QString;

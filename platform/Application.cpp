@@ -11,21 +11,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <cstdlib>
-
-// The sanitizer build's leak checker, which GCC announces by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define EQSOLVER_LEAK_CHECK
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define EQSOLVER_LEAK_CHECK
-#endif
-#endif
-#ifdef EQSOLVER_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace platform {
 namespace {
@@ -42,6 +29,14 @@ TApplication::TApplication(int& argc, char** argv) {
     // asks for by name (QT_SCALE_FACTOR), or a Wayland output's scale, still
     // applies to the whole window.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Qt's xcb platform names the window's instance in WM_CLASS after argv[0]
+    // and writes no WM_CLASS at all where argv[0] names no file (a caller's
+    // exec -a ""), so that a task bar cannot group the window or find its
+    // icon; the program file's own name stands in, through the variable X
+    // programs read the instance name from.
+    if (argc < 1 || QFileInfo(QFile::decodeName(argv[0])).fileName().isEmpty())
+        if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+            qputenv("RESOURCE_NAME", QFile::encodeName(QFileInfo(ProgramFilePath()).fileName()));
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
     LoadQtTranslations();
     QApplication::setStyle(new HintTimingStyle());
@@ -86,28 +81,6 @@ void TApplication::SetFailureText(TFailureText failureText) {
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::LocaleChange) ReadLocaleSettings();
     return QObject::eventFilter(watched, event);
-}
-
-int ExitBeforeWaylandTeardown(int exitCode) {
-    // Qt 6.4's ~QWaylandDisplay can deadlock. Stopping its event thread, it may
-    // find a read the main thread has just prepared for it and quit without
-    // wl_display_cancel_read; the frame-callback thread then waits in
-    // wl_display_read_events for that read forever, and the destructor waits
-    // for that thread. No Qt 6 release is known to fix it: the newest
-    // QtWaylandClient source read (one recent enough to speak wp_pointer_warp_v1)
-    // still leaves EventThread::run on m_quitting without the cancel, and no
-    // report of it was found in Qt's tracker. Once a release fixes it, the
-    // bound below becomes that version.
-#if QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
-    if (QGuiApplication::platformName().startsWith(u"wayland")) {
-        std::fflush(nullptr);
-#ifdef EQSOLVER_LEAK_CHECK
-        __lsan_do_leak_check();  // the check at exit, which _Exit skips; Qt's objects are still held
-#endif
-        std::_Exit(exitCode);
-    }
-#endif
-    return exitCode;
 }
 
 QString WhatText(const std::exception& failure) { return QString::fromUtf8(failure.what()); }

@@ -2,6 +2,8 @@
 // event loop, and the handler that shows a failed command's message.
 #pragma once
 
+#include "platform/WaylandExit.h"
+
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -64,11 +66,6 @@ private:
     TForm* mainForm_ = nullptr;
     TFailureText failureText_ = WhatText;
 };
-
-// For a program whose event loop has returned and whose forms are gone: returns exitCode for main
-// to return, but on Wayland ends the process with it at once (std::_Exit, standard output and
-// error flushed), as Qt's teardown of the Wayland connection can deadlock there.
-int ExitBeforeWaylandTeardown(int exitCode);
 
 // The title made from a program file's path: without its folder, cut at its
 // first ".", every letter after the first in lower case: "EQSOLVER.EXE" gives

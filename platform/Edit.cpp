@@ -1,20 +1,15 @@
 #include "platform/Edit.h"
 
 #include "platform/EditTextValidator.h"
-#include "platform/Form.h"
-#include "platform/FormAccessibility.h"
-#include "platform/KeyboardNavigation.h"
+#include "platform/Events.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <algorithm>
 
 namespace platform {
 namespace {
-
-constexpr int kUnlimitedLength = 32767;  // QLineEdit's own "no limit"
 
 // The one control code a kept key edits with: Backspace, and Ctrl+H.
 constexpr unsigned char kBackspace = 8;
@@ -88,33 +83,9 @@ bool NamesRefusedShortcut(const QAction& action) {
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    InstallFormAccessibility();
-    setFocusPolicy(Qt::StrongFocus);
-    setFrame(true);
-    setValidator(new EditTextValidator(this));
-}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new EditTextValidator(this)); }
 
-int TEdit::MaxLength() const { return maxLength() >= kUnlimitedLength ? 0 : maxLength(); }
-
-void TEdit::SetMaxLength(int length) { setMaxLength(length <= 0 ? kUnlimitedLength : length); }
-
-void TEdit::SetText(const QString& text) {
-    setText(text);
-    // QLineEdit leaves the caret at the end, and so scrolls a text wider than
-    // the field to its end: the user would read the tail of a number for the
-    // number. A classic edit field shows a new text from its start.
-    setCursorPosition(0);
-}
-
-int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
-
-void TEdit::SetSelStart(int position) {
-    deselect();
-    setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size())));
-}
-
-void TEdit::SetOnKeyPress(TKeyPressEvent handler) {
+void TEdit::SetKeyPressHandler(KeyPressHandler handler) {
     onKeyPress_ = std::move(handler);
     // An input method would commit text past keyPressEvent, and so past the
     // handler; without one, every typed character arrives as a key event.
@@ -135,8 +106,6 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     }
     QLineEdit::inputMethodEvent(event);
 }
-
-void TEdit::AdjustSize() { resize(width(), sizeHint().height()); }
 
 // With a handler, a key reaches QLineEdit only as the characters it types,
 // after the handler, or when it is one of the keys a classic edit field knew
@@ -173,17 +142,13 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (IsPlainEnter(*event)) {
-        event->accept();
-        if (TForm* form = Form()) form->ClickDefaultButton();
-        return;
-    }
     if (!onKeyPress_) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     const QList<char32_t> typed = TypedCharacters(*event);
     if (typed.isEmpty()) {
+        // Enter among them, which the form handles.
         if (IsEditKeyWithoutCharacter(*event)) {
             QLineEdit::keyPressEvent(event);
         } else {

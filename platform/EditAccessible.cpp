@@ -5,18 +5,25 @@
 
 namespace platform {
 
-// Qt's line edit interface (QAccessibleLineEdit) reports every text-attribute
-// run as empty, at the offset asked; Orca takes the end of the last run for
-// the end of the text and reads a value one character short ("0." for a
-// field holding "00", "… selected" for an answer entered by Tab). Still so
-// in Qt 6.12.0, the newest Qt whose source was read; no report of it was
-// found in Qt's tracker. A Qt past that gets Qt's own interface, and
-// AccessibilityTest's runs case tells whether it has mended the runs.
+// Two faults of Qt's line edit interface (QAccessibleLineEdit), each bounded
+// by the first Qt measured without it:
+// - it reports every text-attribute run as empty, at the offset asked; Orca
+//   takes the end of the last run for the end of the text and reads a value
+//   one character short ("0." for a field holding "00", "… selected" for an
+//   answer entered by Tab). Measured in Qt 6.4.2, 6.8.2 and 6.11.2 (Debian
+//   12, 13, unstable) and still so in the source of 6.12.0; no report of it
+//   was found in Qt's tracker. A Qt past that gets Qt's own interface, and
+//   AccessibilityTest's runs case tells whether it has mended the runs.
+// - it gives the text held, QLineEdit::text(), whose characters below
+//   U+0020 the field shows as spaces; a NUL ends the text where it crosses
+//   D-Bus, so that a screen reader would read "1" of a field showing "1 2".
+//   Measured in 6.4.2 and 6.8.2; 6.11.2 reads the shown text, displayText(),
+//   itself (AccessibilityTest's shown-text case).
 #if QT_VERSION < QT_VERSION_CHECK(6, 13, 0)
 namespace {
 
-// Qt's answers, but for two: the text is the one the field shows, and the
-// one run of attributes (the field has none of its own) covers the text.
+// Qt's answers, but for the one run of attributes (the field has none of its
+// own), which covers the text, and before 6.11 the text, the one shown.
 class EditAccessible : public DelegatingAccessible, public QAccessibleTextInterface {
 public:
     EditAccessible(QAccessibleInterface& qt, TEdit& edit)
@@ -27,11 +34,8 @@ public:
         return DelegatingAccessible::interface_cast(type);
     }
 
-    // Qt 6.4 gives QLineEdit::text(), whose characters below U+0020 the
-    // field shows as spaces; a NUL ends the text where it crosses D-Bus, so
-    // that a screen reader would read "1" of a field showing "1 2". The
-    // shown text, displayText(), is one character for one, and it is what
-    // Qt's interface reads in Qt 6.12.
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+    // The text shown, displayText(), one character for one.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value && !edit_.displayText().isEmpty()) return edit_.displayText();
         return DelegatingAccessible::text(t);
@@ -54,6 +58,22 @@ public:
                          int* endOffset) const override {
         return QAccessibleTextInterface::textAtOffset(Offset(offset), boundary, startOffset, endOffset);
     }
+#else
+    QString text(int startOffset, int endOffset) const override { return qtText_.text(startOffset, endOffset); }
+    int characterCount() const override { return qtText_.characterCount(); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return qtText_.textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return qtText_.textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return qtText_.textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+#endif
 
     // One run from the first character to the last, whichever offset is
     // asked: the caret's (-2) or any up to the end of the text, where a

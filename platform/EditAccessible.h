@@ -1,5 +1,5 @@
 // How an edit field appears to assistive technology: as Qt's line edit does,
-// but for two answers Qt 6.4 gets wrong (EditAccessible.cpp, bounded there by
+// but for the answers Qt gets wrong (EditAccessible.cpp, each bounded there by
 // QT_VERSION_CHECK).
 #pragma once
 

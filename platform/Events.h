@@ -1,21 +1,23 @@
-// The event types the controls raise, and the one place that runs a handler.
+// The one place that runs the program's event handlers: a failure a handler
+// raises goes to the application's handler (the error box) instead of
+// unwinding through Qt, which is not built to pass exceptions on.
 #pragma once
 
+#include <QObject>
 #include <functional>
 
 namespace platform {
 
-class TControl;
-
-// OnClick and the like: the control that raised the event.
-using TNotifyEvent = std::function<void(TControl* Sender)>;
-// OnKeyPress: the typed character as one byte; the handler may replace it,
-// and '\0' means the key is dropped.
-using TKeyPressEvent = std::function<void(TControl* Sender, char& Key)>;
-
-// Runs an event handler and catches the std::exception it throws, which goes
-// to the application's handler (the error box) instead of unwinding through
-// Qt's event loop. Returns false when the handler failed.
+// Runs `handler` and catches the std::exception it throws, which the
+// application's handler shows. Returns false when the handler failed.
 bool RunHandlerShowingFailure(const std::function<void()>& handler);
+
+// Connects `signal` of `sender` to the handler `method` of `receiver`, run
+// by RunHandlerShowingFailure.
+template <class Sender, class Signal, class Receiver>
+void ConnectHandler(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*method)()) {
+    QObject::connect(sender, signal, receiver,
+                     [receiver, method] { RunHandlerShowingFailure([receiver, method] { (receiver->*method)(); }); });
+}
 
 }  // namespace platform

@@ -1,33 +1,21 @@
-// A control's font: a family name, a height in pixels, bold or regular, and a
-// colour.
+// The fonts the window names, as this machine has them.
 #pragma once
 
-#include "platform/Color.h"
-
-#include <QFont>
 #include <QString>
 
 namespace platform {
 
-struct TFont {
-    QString Name = QStringLiteral("MS Sans Serif");
-    // Negative: the characters' height in pixels (the em size). Positive: the
-    // whole character cell, leading included.
-    int Height = -11;
-    bool Bold = false;
-    TColor Color = QPalette::WindowText;
-
-    bool operator==(const TFont&) const = default;
-
-    // The Qt font that shows this one on this machine.
-    QFont ToQFont() const;
-};
-
 // The family that stands in for `name` on this machine: `name` itself where
 // it is installed, else a known metric-compatible replacement where that is.
+// Where fontconfig finds neither, it says so on standard error, once per
+// replacement (MissingFontMessage), and gives `name`, which Qt then replaces
+// by a font of its choice.
 QString ResolveFontFamily(const QString& name);
 
-// value * numerator / denominator rounded to nearest, halves away from zero.
-int MulDivRound(int value, int numerator, int denominator);
+// What the program says when fontconfig does not find `family`, which stands
+// in for `described`: which package provides it or, where its file is there
+// (`installed`, its path), that fontconfig is not told to look there.
+QString MissingFontMessage(const QString& family, const QString& described, const QString& package,
+                           const QString& installed);
 
 }  // namespace platform

@@ -1,45 +1,53 @@
 #include "platform/Form.h"
 
-#include "platform/Button.h"
-#include "platform/Control.h"
 #include "platform/FocusInView.h"
+#include "platform/Font.h"
 #include "platform/FormAccessibility.h"
 #include "platform/FormCanvas.h"
+#include "platform/Label.h"
 #include "platform/WindowPlacement.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
+namespace {
+
+// value * numerator / denominator rounded to nearest, halves away from zero.
+int MulDivRound(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long magnitude = (std::llabs(product) * 2 + std::llabs(denominator)) / (2LL * std::llabs(denominator));
+    const bool negative = (product < 0) != (denominator < 0);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace
 
 TForm::TForm(ScreenMetrics metrics)
     : QWidget(nullptr), metrics_(std::move(metrics)), scrollArea_(new FocusScrollArea(this)), canvas_(nullptr) {
-    if (!metrics_.TextHeightOf) metrics_.TextHeightOf = &ScreenMetrics::MeasureTextHeight;
     InstallFormAccessibility();
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     canvas_ = new FormCanvas(scrollArea_);
     scrollArea_->setWidget(canvas_);
-    SetColor(color_);
-    SetFont(font_);
 }
 
 TForm::~TForm() = default;
 
-std::vector<TControl*> TForm::Controls() const {
-    std::vector<TControl*> controls;
-    for (QObject* child : canvas_->children())
-        if (auto* control = dynamic_cast<TControl*>(child)) controls.push_back(control);
-    return controls;
-}
-
-void TForm::SetBounds(int left, int top, int width, int height) {
+void TForm::SetFrameGeometry(const QRect& frame) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) screen = this->screen();
+    const QRect kept = screen != nullptr ? KeptInside(frame, screen->availableGeometry()) : frame;
     // Qt positions a window by its frame, but sizes it by its client area.
-    outerSize_ = QSize(std::max(0, width), std::max(0, height));
-    move(left, top);
+    outerSize_ = kept.size().expandedTo(QSize(0, 0));
+    move(kept.topLeft());
     const QMargins margins = FrameMargins();
     resize(outerSize_.shrunkBy(margins));
     frameFitPending_ = margins.isNull();
@@ -62,89 +70,59 @@ void TForm::FitToFrame() {
     resize(outerSize_.shrunkBy(margins));
 }
 
-void TForm::KeepInsideScreen() {
-    const QRect frame(frameGeometry().topLeft(), outerSize_.isValid() ? outerSize_ : frameGeometry().size());
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen == nullptr) screen = this->screen();
-    if (screen == nullptr) return;
-    const QRect kept = KeptInside(frame, screen->availableGeometry());
-    if (kept.size() != frame.size())
-        SetBounds(kept.x(), kept.y(), kept.width(), kept.height());
-    else if (kept.topLeft() != frame.topLeft())
-        move(kept.topLeft());
+void TForm::FitToScreen(const FormDesign& design, std::span<const DesignedControl> controls) {
+    const QString family = ResolveFontFamily(QLatin1String(design.fontFamily));
+    const auto fontOf = [&family](int height, bool bold) {
+        QFont font(family);
+        font.setBold(bold);
+        font.setPixelSize(std::max(1, -height));
+        return font;
+    };
+    const QFont windowFont = fontOf(MulDivRound(design.fontHeight, metrics_.LogicalDpi, design.pixelsPerInch), false);
+    setFont(windowFont);
+    const int measured = metrics_.TextHeightOf(windowFont);
+    const int textHeight = measured > 0 ? measured : design.textHeight;
+    const auto scaled = [&](int designed) { return MulDivRound(designed, textHeight, design.textHeight); };
+
+    for (const DesignedControl& designed : controls) {
+        QWidget& control = *designed.control;
+        if (designed.fontHeight != 0) control.setFont(fontOf(scaled(designed.fontHeight), designed.bold));
+        if (designed.color.isValid()) {
+            QPalette palette = control.palette();
+            palette.setColor(control.foregroundRole(), designed.color);
+            control.setPalette(palette);
+        }
+        const QRect& bounds = designed.bounds;
+        const int left = scaled(bounds.x());
+        const int top = scaled(bounds.y());
+        control.setGeometry(left, top, scaled(bounds.x() + bounds.width()) - left,
+                            scaled(bounds.y() + bounds.height()) - top);
+        if (auto* label = qobject_cast<TLabel*>(&control))
+            label->adjustSize();
+        else if (qobject_cast<QLineEdit*>(&control) != nullptr)
+            control.resize(control.width(), control.sizeHint().height());
+    }
+    // Qt reports a hidden child's moves only once it is shown.
+    static_cast<FormCanvas*>(canvas_)->UpdateExtent();
 }
 
 void TForm::ScrollToShow(const QWidget& control) { scrollArea_->ScrollToShow(control); }
 
-void TForm::SetCaption(const QString& caption) {
-    caption_ = caption;
-    // "[*]" is Qt's modified-marker placeholder; doubled, it is shown as written.
-    QString shown = caption;
-    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(shown);
-}
-
-void TForm::SetColor(const TColor& color) {
-    color_ = color;
-    QPalette palette = canvas_->palette();
-    palette.setColor(QPalette::Window, color.Resolve(QApplication::palette(canvas_)));
-    canvas_->setPalette(palette);
-}
-
-void TForm::SetFont(const TFont& font) {
-    font_ = font;
-    setFont(font.ToQFont());
-}
-
-void TForm::SetBorderIcons(bool systemMenu, bool minimize, bool maximize) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (maximize) flags |= Qt::WindowMaximizeButtonHint;
-    setWindowFlags(flags);
-}
-
-TButton* TForm::DefaultButton() const {
-    for (TControl* control : Controls())
-        if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && button->isDefault()) return button;
-    return nullptr;
-}
-
-void TForm::ClickDefaultButton() {
-    if (TButton* button = DefaultButton(); button != nullptr && button->isEnabled() && button->isVisible())
-        button->click();
-}
-
-void TForm::ChainTabOrder() {
-    std::vector<TControl*> order;
-    for (TControl* control : Controls())
-        if (control->TabOrder()) order.push_back(control);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const TControl* a, const TControl* b) { return *a->TabOrder() < *b->TabOrder(); });
-    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
-}
-
-void TForm::FixScale() {
-    if (measuredTextHeight_ != 0) return;
-    if (metrics_.LogicalDpi != pixelsPerInch_ && pixelsPerInch_ > 0) {
-        TFont font = font_;
-        font.Height = MulDivRound(font.Height, metrics_.LogicalDpi, pixelsPerInch_);
-        SetFont(font);
+void TForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0) {
+        QWidget::keyPressEvent(event);
+        return;
     }
-    const int measured = metrics_.TextHeightOf(font_.ToQFont());
-    measuredTextHeight_ = measured > 0 && textHeight_ > 0 ? measured : textHeight_ > 0 ? textHeight_ : 1;
-}
-
-int TForm::Scaled(int designed) const {
-    if (measuredTextHeight_ == 0 || textHeight_ <= 0) return designed;
-    return MulDivRound(designed, measuredTextHeight_, textHeight_);
-}
-
-void TForm::Loaded() {
-    FixScale();
-    ChainTabOrder();
-    static_cast<FormCanvas*>(canvas_)->UpdateExtent();
-    KeepInsideScreen();
+    event->accept();
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button == nullptr) {
+        const QList<QPushButton*> buttons = canvas_->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        const auto found =
+            std::find_if(buttons.cbegin(), buttons.cend(), [](const QPushButton* b) { return b->isDefault(); });
+        if (found != buttons.cend()) button = *found;
+    }
+    if (button != nullptr && button->isEnabled() && button->isVisible()) button->click();
 }
 
 bool TForm::event(QEvent* event) {

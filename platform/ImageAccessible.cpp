@@ -30,8 +30,9 @@ public:
     QString imageDescription() const override { return text(QAccessible::Name); }
     QSize imageSize() const override { return image_.pixmap().size().boundedTo(image_.size()); }
     // Qt's label places its image at mapToGlobal(pos()), the label's position
-    // counted twice. Still so in Qt 6.12.0, the newest Qt whose source was
-    // read; no report of it was found in Qt's tracker. A Qt past that
+    // counted twice. Measured in Qt 6.4.2, 6.8.2 and 6.11.2 (Debian 12, 13,
+    // unstable) and still so in the source of 6.12.0; no report of it was
+    // found in Qt's tracker. A Qt past that
     // answers for itself, and AccessibilityTest's picture case tells whether
     // it has mended the place.
     QPoint imagePosition() const override {

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& path) {
+QImage ReadJpeg(const QString& path) {
     // Only the JPEG reader: with detection on, Qt would load every image
     // plugin that comes before it and ask it about the bytes. Without
     // detection the reader no longer opens the file before decoding, and a
@@ -15,13 +15,13 @@ std::unique_ptr<TJPEGImage> TJPEGImage::FromResource(const QString& path) {
     QImageReader reader(path, "jpeg");
     reader.setAutoDetectImageFormat(false);
     QIODevice& file = *reader.device();
-    auto picture = std::make_unique<TJPEGImage>();
-    if (file.open(QIODevice::ReadOnly)) picture->image_ = reader.read();
-    if (picture->image_.isNull()) {
+    QImage image;
+    if (file.open(QIODevice::ReadOnly)) image = reader.read();
+    if (image.isNull()) {
         const QString reason = file.isOpen() ? reader.errorString() : file.errorString();
         throw std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString());
     }
-    return picture;
+    return image;
 }
 
 }  // namespace platform

@@ -1,40 +1,21 @@
-// A caption painted on the form; it takes no focus and fits its size to its
-// text, growing to the right. With a buddy (the edit field or picture it
-// names), Qt's accessibility names the buddy by the caption.
+// A label as the window draws it: plain text from its top-left corner, and,
+// once adjustSize() is called, as large as a classic label that sizes itself
+// to its text: one line high without leading, as wide as the text, and an
+// empty text as wide as a blank. (QLabel's own size hint is a pixel or two
+// taller and differs in width.)
 #pragma once
-
-#include "platform/Control.h"
 
 #include <QLabel>
 
 namespace platform {
 
-class TLabel : public QLabel, public TControl {
+class TLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TLabel(QWidget* parent = nullptr);
 
-    QWidget& Widget() override { return *this; }
-
-    QString Caption() const { return caption_; }
-    // Unlike setText, the label then fits its size to the caption, and an '&' stays a character.
-    void SetCaption(const QString& caption);
-    // As setBuddy, but the caption's '&' stays a character, where Qt reads a buddy's label as a mnemonic.
-    void SetBuddy(QWidget* buddy);
-
-    // Left and top stay: the label grows to the right and downwards. Unlike
-    // adjustSize, one line's height without leading, and an empty caption
-    // measures as a blank.
-    void AdjustSize() override;
-
-protected:
-    QPalette::ColorRole TextRole() const override { return QPalette::WindowText; }
-
-private:
-    void ShowCaption();
-
-    QString caption_;
+    QSize sizeHint() const override;
 };
 
 }  // namespace platform

@@ -12,7 +12,6 @@ ScreenMetrics ScreenMetrics::OfPrimaryScreen() {
     ScreenMetrics metrics;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         metrics.LogicalDpi = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
-    metrics.TextHeightOf = &ScreenMetrics::MeasureTextHeight;
     return metrics;
 }
 
@@ -27,7 +26,7 @@ int ScreenMetrics::MeasureTextHeight(const QFont& font) {
     // font: that costs some 1.8 million instructions at start-up, 2 % of it.
     // Where the font's own face draws the "0" and Qt synthesises no bold, the
     // cell is that face's ascent plus descent, as Qt rounds their sum
-    // (TextHeightTest holds the two equal over the installed fonts); a "0"
+    // (TextHeightTest holds the two equal over a sample of the installed fonts); a "0"
     // from a fallback face, or a synthesised bold, can give a taller cell.
     if (!font.bold()) {
         if (const QRawFont face = QRawFont::fromFont(font); face.isValid() && face.supportsCharacter(u'0'))

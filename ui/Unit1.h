@@ -1,5 +1,6 @@
 // The main window: the X field, the Solve, Clear X and Exit buttons, the
-// answer field and the picture of the equation. The constructor builds it.
+// answer field and the picture of the equation. The constructor builds it
+// from its designed layout (Unit1.cpp).
 #pragma once
 
 #include "platform/Button.h"
@@ -32,13 +33,13 @@ public:
     platform::TLabel* Label4 = nullptr;
 
     // Solve: the answer for the X field's text goes into the answer field.
-    void Button1Click(platform::TControl* Sender);
+    void Button1Click();
     // Exit: closing the main window ends the program.
-    void Button2Click(platform::TControl* Sender);
+    void Button2Click();
     // What may be typed into the X field: digits and one decimal comma.
-    void Edit1KeyPress(platform::TControl* Sender, char& Key);
+    void Edit1KeyPress(platform::TEdit* Sender, char& Key);
     // Clear X: the notice goes, the X field is emptied and gets the focus.
-    void Button3Click(platform::TControl* Sender);
+    void Button3Click();
 };
 
 // The whole message of a failure raised by TForm1's handlers, for the error

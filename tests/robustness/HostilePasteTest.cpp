@@ -16,6 +16,8 @@
 #include <QTextLayout>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Bytes(const char* bytes, qsizetype size) { return QString::fromUtf8(bytes, size); }
@@ -37,7 +39,7 @@ private slots:
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         watcher_ = std::make_unique<ErrorBoxWatcher>([this] {
-            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->Caption()};
+            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->text()};
         });
     }
 
@@ -61,18 +63,18 @@ private slots:
         row("entity", "&amp;", "&amp;");
         row("printf directives", "%s%n%", "%s%n%");
         row("argument placeholders", "%1%2", "%1%2");
-        row("right-to-left override", "\u202E12,5", u"\u202E12,5"_qs);
-        row("left-to-right mark", "\u200E1", u"\u200E1"_qs);
-        row("emoji", "\U0001F600", u"\U0001F600"_qs);
-        row("digit and emoji", "1\U0001F600", u"1\U0001F600"_qs);
-        row("two emoji fill four units", "\U0001F600\U0001F600", u"\U0001F600\U0001F600"_qs);
+        row("right-to-left override", "\u202E12,5", u"\u202E12,5"_s);
+        row("left-to-right mark", "\u200E1", u"\u200E1"_s);
+        row("emoji", "\U0001F600", u"\U0001F600"_s);
+        row("digit and emoji", "1\U0001F600", u"1\U0001F600"_s);
+        row("two emoji fill four units", "\U0001F600\U0001F600", u"\U0001F600\U0001F600"_s);
         // The five-unit limit falls inside the last emoji's surrogate pair: the
         // field keeps whole characters only, and the box quotes exactly them.
         row("emoji across the limit", "x234\U0001F600", "x234");
-        row("three emoji", "\U0001F600\U0001F600\U0001F600", u"\U0001F600\U0001F600"_qs);
-        row("combining marks", "1\u0301\u0302", u"1\u0301\u0302"_qs);
-        row("fullwidth digits", "\uFF11\uFF12", u"\uFF11\uFF12"_qs);
-        row("Arabic-Indic digits", "\u0661\u0662", u"\u0661\u0662"_qs);
+        row("three emoji", "\U0001F600\U0001F600\U0001F600", u"\U0001F600\U0001F600"_s);
+        row("combining marks", "1\u0301\u0302", u"1\u0301\u0302"_s);
+        row("fullwidth digits", "\uFF11\uFF12", u"\uFF11\uFF12"_s);
+        row("Arabic-Indic digits", "\u0661\u0662", u"\u0661\u0662"_s);
         row("tab", "1\t2", "1\t2");
         row("escape sequence", "\x1b[2J", "\x1b[2J");
         // A single-line field takes a pasted text up to its first line break.
@@ -89,8 +91,8 @@ private slots:
             QByteArray("1\xff\xfe"
                        "2\xc3",
                        5),
-            u"1\uFFFD\uFFFD2\uFFFD"_qs, true);
-        row("lone continuation bytes", QByteArray("\x80\xbf", 2), u"\uFFFD\uFFFD"_qs, true);
+            u"1\uFFFD\uFFFD2\uFFFD"_s, true);
+        row("lone continuation bytes", QByteArray("\x80\xbf", 2), u"\uFFFD\uFFFD"_s, true);
     }
     void pastedTextIsShownAsItIs() {
         QFETCH(QByteArray, clipboard);
@@ -101,7 +103,7 @@ private slots:
         QTest::keyClicks(form_->Edit1, "0");
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         const QString answer = form_->Edit2->text();
-        const QString notice = form_->Label3->Caption();
+        const QString notice = form_->Label3->text();
         QVERIFY(!answer.isEmpty() && !notice.isEmpty());
 
         if (raw) {
@@ -120,7 +122,7 @@ private slots:
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
         const SeenErrorBox box = watcher_->Boxes().front();
         // Isolated between U+2068 and U+2069, the quoted text cannot reorder the words around it.
-        const QString expected = u"'\u2068"_qs + pasted + u"\u2069' is not a valid floating point value."_qs;
+        const QString expected = u"'\u2068"_s + pasted + u"\u2069' is not a valid floating point value."_s;
         QCOMPARE(box.text, expected);
         // As the user reads it: the label holds the same text, as plain text.
         QCOMPARE(box.shownFormat, Qt::PlainText);
@@ -129,7 +131,7 @@ private slots:
         QCOMPARE(box.noted, (QStringList{pasted, answer, notice}));
         QCOMPARE(form_->Edit1->text(), pasted);
         QCOMPARE(form_->Edit2->text(), answer);
-        QCOMPARE(form_->Label3->Caption(), notice);
+        QCOMPARE(form_->Label3->text(), notice);
 
         // And the window goes on working.
         form_->Button3->click();
@@ -142,7 +144,7 @@ private slots:
     // As laid out on screen: a pasted right-to-left override turns the
     // quoted text, but the message's own words still run left to right.
     void overrideCannotTurnTheMessage() {
-        QGuiApplication::clipboard()->setText(u"\u202E12"_qs);
+        QGuiApplication::clipboard()->setText(u"\u202E12"_s);
         form_->Edit1->selectAll();
         form_->Edit1->paste();
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
@@ -169,15 +171,15 @@ private slots:
     void messageReadsLeftToRight_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("heard");  // the quoted text, as a screen reader gets it
-        QTest::newRow("right-to-left mark") << u"\u200F12"_qs << u"\u200F12"_qs;
-        QTest::newRow("right-to-left mark alone") << u"\u200F"_qs << u"\u200F"_qs;
-        QTest::newRow("right-to-left override") << u"\u202E12"_qs << u"\u202E12"_qs;
-        QTest::newRow("right-to-left isolate") << u"\u206712"_qs << u"\u206712"_qs;
-        QTest::newRow("Hebrew letters") << u"\u05D0\u05D1\u05D2"_qs << u"\u05D0\u05D1\u05D2"_qs;
-        QTest::newRow("Arabic letters") << u"\u0627\u0628\u062A"_qs << u"\u0627\u0628\u062A"_qs;
-        QTest::newRow("digit and Hebrew letter") << u"1\u05D0"_qs << u"1\u05D0"_qs;
-        QTest::newRow("NUL") << u"1"_qs + QChar(u'\0') + u'2' << u"12"_qs;
-        QTest::newRow("left-to-right text") << u"1.5"_qs << u"1.5"_qs;
+        QTest::newRow("right-to-left mark") << u"\u200F12"_s << u"\u200F12"_s;
+        QTest::newRow("right-to-left mark alone") << u"\u200F"_s << u"\u200F"_s;
+        QTest::newRow("right-to-left override") << u"\u202E12"_s << u"\u202E12"_s;
+        QTest::newRow("right-to-left isolate") << u"\u206712"_s << u"\u206712"_s;
+        QTest::newRow("Hebrew letters") << u"\u05D0\u05D1\u05D2"_s << u"\u05D0\u05D1\u05D2"_s;
+        QTest::newRow("Arabic letters") << u"\u0627\u0628\u062A"_s << u"\u0627\u0628\u062A"_s;
+        QTest::newRow("digit and Hebrew letter") << u"1\u05D0"_s << u"1\u05D0"_s;
+        QTest::newRow("NUL") << u"1"_s + QChar(u'\0') + u'2' << u"12"_s;
+        QTest::newRow("left-to-right text") << u"1.5"_s << u"1.5"_s;
     }
     void messageReadsLeftToRight() {
         QFETCH(QString, pasted);
@@ -189,9 +191,9 @@ private slots:
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(watcher_->Boxes().size(), std::size_t{1});
         const SeenErrorBox box = watcher_->Boxes().front();
-        QCOMPARE(box.shownText, u"'\u2068"_qs + pasted + u"\u2069' is not a valid floating point value."_qs);
+        QCOMPARE(box.shownText, u"'\u2068"_s + pasted + u"\u2069' is not a valid floating point value."_s);
         QCOMPARE(box.shownDirection, Qt::LeftToRight);
-        QCOMPARE(box.heardText, u"'\u2068"_qs + heard + u"\u2069' is not a valid floating point value."_qs);
+        QCOMPARE(box.heardText, u"'\u2068"_s + heard + u"\u2069' is not a valid floating point value."_s);
     }
 
     // Digits cut inside an emoji's pair are a number again: Solve answers as
@@ -201,12 +203,12 @@ private slots:
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         const QString typedAnswer = form_->Edit2->text();
         QVERIFY(!typedAnswer.isEmpty());
-        form_->Edit2->SetText(QString());
+        form_->Edit2->setText(QString());
 
-        QGuiApplication::clipboard()->setText(u"1234\U0001F600"_qs);
+        QGuiApplication::clipboard()->setText(u"1234\U0001F600"_s);
         form_->Edit1->selectAll();
         form_->Edit1->paste();
-        QCOMPARE(form_->Edit1->text(), u"1234"_qs);
+        QCOMPARE(form_->Edit1->text(), u"1234"_s);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->Edit2->text(), typedAnswer);
         QVERIFY(watcher_->Boxes().empty());

@@ -136,7 +136,7 @@ private slots:
                 QTest::mouseClick(form->Button3, Qt::LeftButton);
                 ++clears;
                 QCOMPARE(form->Edit1->text(), QString());
-                QCOMPARE(form->Label3->Caption(), QString());
+                QCOMPARE(form->Label3->text(), QString());
                 QCOMPARE(form->Edit2->text(), answer);
             }
         }
@@ -155,7 +155,7 @@ private slots:
         QTest::keyClicks(form->Edit1, "0");
         QTest::keyClick(form->Edit1, Qt::Key_Return);
         QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-        QCOMPARE(form->Label3->Caption(), test_support::ZeroNotice());
+        QCOMPARE(form->Label3->text(), test_support::ZeroNotice());
         if (checkResults)
             QCOMPARE(form->Edit2->text(),
                      QString::fromStdString(test_support::AnswerFor("1", platform::LocaleDecimalSeparator())));

@@ -1,7 +1,6 @@
 // What assistive technology learns about the main window through Qt's
 // accessibility interface: each control's role, name and description. A
 // screen reader speaks these; the window's looks tell it nothing.
-#include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -14,8 +13,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <tuple>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,23 +67,23 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("readOnly");
 
-        QTest::newRow("X label") << "Label1" << QAccessible::StaticText << u"Х="_qs << "" << true;
-        QTest::newRow("answer label") << "Label2" << QAccessible::StaticText << u"Ответ:"_qs << "" << true;
+        QTest::newRow("X label") << "Label1" << QAccessible::StaticText << u"Х="_s << "" << true;
+        QTest::newRow("answer label") << "Label2" << QAccessible::StaticText << u"Ответ:"_s << "" << true;
         QTest::newRow("notice, empty") << "Label3" << QAccessible::StaticText << ""
                                        << "" << true;
-        QTest::newRow("heading") << "Label4" << QAccessible::StaticText << u"Решение следующего уравнения:"_qs << ""
+        QTest::newRow("heading") << "Label4" << QAccessible::StaticText << u"Решение следующего уравнения:"_s << ""
                                  << true;
-        QTest::newRow("X field") << "Edit1" << QAccessible::EditableText << u"Х="_qs
-                                 << u"Кол-во вводимых символов ограничено пятью!"_qs << false;
-        QTest::newRow("answer field") << "Edit2" << QAccessible::EditableText << u"Ответ:"_qs << "" << true;
-        QTest::newRow("Solve") << "Button1" << QAccessible::Button << u"Решить"_qs << u"Решить уравнение!"_qs << false;
-        QTest::newRow("Exit") << "Button2" << QAccessible::Button << u"ВЫХОД"_qs << u"Закрыть программу!"_qs << false;
-        QTest::newRow("Clear X") << "Button3" << QAccessible::Button << "X" << u"Обнулить значение Х"_qs << false;
+        QTest::newRow("X field") << "Edit1" << QAccessible::EditableText << u"Х="_s
+                                 << u"Кол-во вводимых символов ограничено пятью!"_s << false;
+        QTest::newRow("answer field") << "Edit2" << QAccessible::EditableText << u"Ответ:"_s << "" << true;
+        QTest::newRow("Solve") << "Button1" << QAccessible::Button << u"Решить"_s << u"Решить уравнение!"_s << false;
+        QTest::newRow("Exit") << "Button2" << QAccessible::Button << u"ВЫХОД"_s << u"Закрыть программу!"_s << false;
+        QTest::newRow("Clear X") << "Button3" << QAccessible::Button << "X" << u"Обнулить значение Х"_s << false;
         // Named by the heading, described by the formula it shows.
         QTest::newRow("picture")
-            << "Image1" << QAccessible::Graphic << u"Решение следующего уравнения:"_qs
+            << "Image1" << QAccessible::Graphic << u"Решение следующего уравнения:"_s
             << u"Формула: кубический корень из дроби, в числителе которой (x − 0.5) в степени 1/2, "
-               u"а в знаменателе квадратный корень из произведения (x − x/2) на (x + x/2) в кубе."_qs
+               u"а в знаменателе квадратный корень из произведения (x − x/2) на (x + x/2) в кубе."_s
             << false;
     }
     void controls() {
@@ -107,7 +109,7 @@ private slots:
     void window_is_a_frame_holding_the_controls() {
         QAccessibleInterface* window = InterfaceOf(form_.get());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), u"Задание №2"_qs);
+        QCOMPARE(window->text(QAccessible::Name), u"Задание №2"_s);
         QCOMPARE(window->parent()->role(), QAccessible::Application);
 
         const QList<QAccessibleInterface*> surface = ChildrenOf(window);
@@ -197,13 +199,13 @@ private slots:
                                   << "-1234";
         QTest::newRow("X, empty") << "Edit1"
                                   << "";
-        QTest::newRow("answer") << "Edit2" << u"0,524557531710824"_qs;
+        QTest::newRow("answer") << "Edit2" << u"0,524557531710824"_s;
     }
     void one_attribute_run_covers_a_fields_text() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         auto* edit = form_->findChild<platform::TEdit*>(field);
-        edit->SetText(text);
+        edit->setText(text);
         QAccessibleTextInterface* accessible = InterfaceOf(edit)->textInterface();
         QVERIFY(accessible != nullptr);
         const auto length = static_cast<int>(text.size());
@@ -240,13 +242,53 @@ private slots:
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), shown);
     }
 
+    // A screen reader selects in a field as Qt's line edit does: from the
+    // first offset to the second, the caret at the second.
+    void a_reader_selects_in_a_field() {
+        form_->Edit1->setText(QStringLiteral("12345"));
+        QAccessibleTextInterface* text = InterfaceOf(form_->Edit1)->textInterface();
+        text->setSelection(0, 1, 3);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(1, 3));
+        QCOMPARE(text->cursorPosition(), 3);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("23"));
+    }
+
+    // The fields and the picture, whose interfaces mend Qt's, lie in the form's window.
+    void mended_controls_lie_in_the_window() {
+        for (QWidget* control : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Edit2),
+                                 static_cast<QWidget*>(form_->Image1)}) {
+            QVERIFY(form_->windowHandle() != nullptr);
+            QCOMPARE(InterfaceOf(control)->window(), form_->windowHandle());
+        }
+    }
+
+    // A form of labels alone is a window holding its surface too.
+    void a_form_of_labels_is_a_window_too() {
+        platform::TForm form;
+        auto* label = new platform::TLabel(form.Canvas());
+        label->setText(QStringLiteral("A"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAccessibleInterface* window = InterfaceOf(&form);
+        QCOMPARE(window->role(), QAccessible::Window);
+        const QList<QAccessibleInterface*> surface = ChildrenOf(window);
+        QCOMPARE(surface.size(), 1);
+        QCOMPARE(surface[0]->object(), form.Canvas());
+        const QList<QAccessibleInterface*> controls = ChildrenOf(surface[0]);
+        QCOMPARE(controls.size(), 1);
+        QCOMPARE(controls[0]->text(QAccessible::Name), QStringLiteral("A"));
+    }
+
     // A screen reader offers the picture as an image of the drawn size.
     void picture_is_an_image() {
         QAccessibleInterface* accessible = InterfaceOf(form_->Image1);
         QVERIFY(accessible != nullptr);
         QAccessibleImageInterface* image = accessible->imageInterface();
         QVERIFY(image != nullptr);
-        QCOMPARE(image->imageSize(), form_->Image1->Picture()->Image().size());
+        QCOMPARE(image->imageSize(), form_->Image1->pixmap().size());
         QCOMPARE(image->imageDescription(), accessible->text(QAccessible::Name));
         QCOMPARE(image->imagePosition(), form_->Image1->mapToGlobal(QPoint(0, 0)));
     }
@@ -257,37 +299,6 @@ private slots:
         QTest::keyClicks(form_->Edit1, QStringLiteral("0"));
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(InterfaceOf(form_->Label3)->text(QAccessible::Name), test_support::ZeroNotice());
-    }
-
-    // Names and descriptions carry a caption or hint as written: Qt's own
-    // fallbacks would drop a label's '&' and hand over a tool-tip's markup.
-    void texts_as_written_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ampersands") << "Save & &Quit";
-        QTest::newRow("markup") << "<b>1</b> &amp; <i>x</i>";
-    }
-    void texts_as_written() {
-        QFETCH(QString, text);
-        platform::TForm form;
-        auto* label = new platform::TLabel(form.Canvas());
-        auto* edit = new platform::TEdit(form.Canvas());
-        auto* button = new platform::TButton(form.Canvas());
-        label->SetBounds(8, 8, 40, 20);
-        label->SetCaption(text);
-        label->SetBuddy(edit);
-        edit->SetBounds(120, 4, 80, 28);
-        edit->SetHint(text);
-        edit->SetShowHint(true);
-        button->SetCaption(text);
-        button->SetHint(text);
-        button->SetShowHint(true);
-        form.Loaded();
-
-        QCOMPARE(InterfaceOf(label)->text(QAccessible::Name), text);
-        QCOMPARE(InterfaceOf(edit)->text(QAccessible::Name), text);
-        QCOMPARE(InterfaceOf(edit)->text(QAccessible::Description), text);
-        QCOMPARE(InterfaceOf(button)->text(QAccessible::Name), text);
-        QCOMPARE(InterfaceOf(button)->text(QAccessible::Description), text);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -24,6 +25,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+using namespace Qt::StringLiterals;
 
 using Env = std::optional<std::string>;
 Q_DECLARE_METATYPE(Env)
@@ -101,7 +104,7 @@ private slots:
                                                     << "eqsolver";
         QTest::newRow("digits and letters") << "Run2ME.sh"
                                             << "Run2me";
-        QTest::newRow("Cyrillic letters") << u"/opt/РЕШАТЕЛЬ.bin"_qs << u"Решатель"_qs;
+        QTest::newRow("Cyrillic letters") << u"/opt/РЕШАТЕЛЬ.bin"_s << u"Решатель"_s;
         QTest::newRow("folder with full stops") << "/home/a.b/Solver"
                                                 << "Solver";
         QTest::newRow("name that starts with a full stop") << "/tmp/.hidden"
@@ -132,7 +135,7 @@ private slots:
                                            << "a/.";
         QTest::newRow("digit sorts after") << "code 7"
                                            << "code 7.";
-        QTest::newRow("Cyrillic letter") << u"нельзя"_qs << u"нельзя."_qs;
+        QTest::newRow("Cyrillic letter") << u"нельзя"_s << u"нельзя."_s;
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -158,7 +161,7 @@ private slots:
             const char* text = programs ? "the program's text" : "the default text";
             QTest::addRow("bad_alloc, %s", text) << programs << outOfMemory << badAlloc;
             QTest::addRow("runtime_error, %s", text) << programs << platform << "The platform failed.";
-            QTest::addRow("Cyrillic what(), %s", text) << programs << cyrillic << u"Сбой платформы."_qs;
+            QTest::addRow("Cyrillic what(), %s", text) << programs << cyrillic << u"Сбой платформы."_s;
         }
     }
     void foreignFailureShowsItsWhat() {
@@ -255,6 +258,18 @@ private slots:
         QCOMPARE(platform::LocaleDecimalSeparator(), '.');
     }
 
+    // A hint shows after 500 ms of rest and stays 2500 ms, and while one is
+    // up another control's shows at once: the delays Qt's tool-tips read
+    // from the style, for the window's controls (Qt's own: 700 and 2000 ms).
+    void hintTiming() {
+        const TForm1 form;
+        for (QWidget* control : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button3)}) {
+            QCOMPARE(control->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, control), 500);
+            QCOMPARE(control->style()->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, control), 2500);
+            QCOMPARE(control->toolTipDuration(), 2500);
+        }
+    }
+
     // The application reads the settings again when told they changed.
     void rereadOnLocaleChange() {
         for (const char* name : {"ru_RU.UTF-8", "en_US.UTF-8"})
@@ -267,6 +282,14 @@ private slots:
         }
         const LocaleEnvironment fullStop(std::string("en_US.UTF-8"), std::nullopt, std::nullopt);
         QCOMPARE(platform::LocaleDecimalSeparator(), ',');  // not before the announcement
+        // Nor on the application's other announcements.
+        for (const QEvent::Type other :
+             {QEvent::LanguageChange, QEvent::ApplicationFontChange, QEvent::ApplicationPaletteChange,
+              QEvent::KeyboardLayoutChange, QEvent::ThemeChange, QEvent::StyleChange}) {
+            QEvent event(other);
+            QCoreApplication::sendEvent(qApp, &event);
+            QCOMPARE(platform::LocaleDecimalSeparator(), ',');
+        }
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(platform::LocaleDecimalSeparator(), '.');

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kNotice = test_support::ZeroNotice();
@@ -57,7 +59,7 @@ public:
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) seen << form->Edit1->text() << form->Label3->Caption();
+        if (event->type() == QEvent::FocusIn) seen << form->Edit1->text() << form->Label3->text();
         return false;
     }
 };
@@ -81,7 +83,7 @@ private slots:
         form_ = ShowForm1();
         application_->SetMainForm(form_.get());
         watcher_ = std::make_unique<ErrorBoxWatcher>([this] {
-            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->Caption()};
+            return QStringList{form_->Edit1->text(), form_->Edit2->text(), form_->Label3->text()};
         });
     }
 
@@ -123,7 +125,7 @@ private slots:
         QTest::keyClicks(form_->Edit1, typed);
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->Edit1->text(), x);
-        QCOMPARE(form_->Label3->Caption(), notice);
+        QCOMPARE(form_->Label3->text(), notice);
         QCOMPARE(form_->Edit2->text(), answer);
     }
 
@@ -133,7 +135,7 @@ private slots:
         form_->Edit1->selectAll();
         QTest::keyClicks(form_->Edit1, "2");
         form_->Button1->click();
-        QCOMPARE(form_->Label3->Caption(), kNotice);
+        QCOMPARE(form_->Label3->text(), kNotice);
     }
 
     void enter_data() {
@@ -234,7 +236,7 @@ private slots:
         QFETCH(QString, after);
         const QString clip = QStringLiteral("99");
         QGuiApplication::clipboard()->setText(clip);
-        form_->Edit1->SetText(before);
+        form_->Edit1->setText(before);
         if (selectionLength > 0)
             form_->Edit1->setSelection(selectionStart, selectionLength);
         else
@@ -266,13 +268,13 @@ private slots:
         QTest::newRow("into the empty field") << ""
                                               << ",x9"
                                               << "9";
-        QTest::newRow("a character beyond one byte") << "2" << u"\u0416"_qs << "2";
+        QTest::newRow("a character beyond one byte") << "2" << u"\u0416"_s << "2";
     }
     void inputMethodCommitPassesNoFilter() {
         QFETCH(QString, before);
         QFETCH(QString, committed);
         QFETCH(QString, typed);
-        form_->Edit1->SetText(before);
+        form_->Edit1->setText(before);
         form_->Edit1->setCursorPosition(static_cast<int>(before.size()));
         QCOMPARE(QGuiApplication::focusObject(), form_->Edit1);
         // What Qt asks the focus object before an input context may work on it.
@@ -362,7 +364,7 @@ private slots:
         QCOMPARE(form_->Edit2->text(), AnswerFor("0,25"));
         form_->Button3->click();
         QCOMPARE(form_->Edit1->text(), QString());
-        QCOMPARE(form_->Label3->Caption(), QString());
+        QCOMPARE(form_->Label3->text(), QString());
     }
 
     void clearX() {
@@ -381,7 +383,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form_->Edit1);
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(form_->Edit1->cursorPosition(), 0);
-        QCOMPARE(form_->Label3->Caption(), QString());
+        QCOMPARE(form_->Label3->text(), QString());
         QCOMPARE(form_->Edit2->text(), kAnswerFor1);
     }
 

@@ -11,13 +11,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,13 +71,12 @@ private slots:
     void init() {
         form_ = std::make_unique<platform::TForm>();
         edit_ = new platform::TEdit(form_->Canvas());
-        edit_->SetBounds(10, 10, 100, 0);
-        edit_->SetTabOrder(0);
+        edit_->setGeometry(10, 10, 100, 30);
         seen_.clear();
         // Keeps every key except: 'a' becomes 'b', 'x' is dropped, '#' becomes
         // Backspace, and 'e' fails.
-        edit_->SetOnKeyPress([this](platform::TControl* sender, char& key) {
-            QCOMPARE(sender, static_cast<platform::TControl*>(edit_));
+        edit_->SetKeyPressHandler([this](platform::TEdit* sender, char& key) {
+            QCOMPARE(sender, edit_);
             seen_.append(static_cast<unsigned char>(key));
             if (key == 'a') key = 'b';
             if (key == 'x') key = '\0';
@@ -125,13 +128,13 @@ private slots:
             QTest::keyClick(w, Qt::Key_2, Qt::AltModifier);
         }) << QList<int>{} << "23";
         QTest::newRow("Latin-1 character is one byte")
-            << "" << 0 << Keys([](QWidget* w) { Type(w, u"é"_qs); }) << QList<int>{0xE9} << u"é"_qs;
+            << "" << 0 << Keys([](QWidget* w) { Type(w, u"é"_s); }) << QList<int>{0xE9} << u"é"_s;
         // The first character after the C1 controls (U+0080 to U+009F).
         QTest::newRow("no-break space is one byte")
-            << "" << 0 << Keys([](QWidget* w) { Type(w, u"\u00A0"_qs); }) << QList<int>{0xA0} << u"\u00A0"_qs;
+            << "" << 0 << Keys([](QWidget* w) { Type(w, u"\u00A0"_s); }) << QList<int>{0xA0} << u"\u00A0"_s;
         QTest::newRow("character beyond one byte is discarded") << "" << 0 << Keys([](QWidget* w) {
-            Type(w, u"Ж"_qs);
-            Type(w, u"€"_qs);
+            Type(w, u"Ж"_s);
+            Type(w, u"€"_s);
         }) << QList<int>{} << "";
         QTest::newRow("several characters in one event, one by one")
             << "" << 0 << Keys([](QWidget* w) { Type(w, "1x2"); }) << QList<int>{'1', 'x', '2'} << "12";
@@ -144,8 +147,8 @@ private slots:
         QFETCH(QList<int>, seen);
         QFETCH(QString, after);
         QGuiApplication::clipboard()->setText("42");
-        edit_->SetMaxLength(maxLength);
-        edit_->SetText(before);
+        if (maxLength > 0) edit_->setMaxLength(maxLength);
+        edit_->setText(before);
         edit_->setCursorPosition(static_cast<int>(before.size()));
         keys(edit_);
         QCOMPARE(seen_, seen);
@@ -198,11 +201,11 @@ private slots:
         // the handler either. Undo and redo both have something to do, the
         // caret stands inside the text, the clipboard and the selection have
         // a text to paste.
-        edit_->SetOnKeyPress([this](platform::TControl*, char& key) {
+        edit_->SetKeyPressHandler([this](platform::TEdit*, char& key) {
             seen_.append(static_cast<unsigned char>(key));
             key = '\0';
         });
-        edit_->SetText("12,3");
+        edit_->setText("12,3");
         edit_->end(false);
         edit_->insert("4");
         QGuiApplication::clipboard()->setText("5");
@@ -241,13 +244,33 @@ private slots:
 
     // Without a handler the field keeps all of QLineEdit's keys.
     void withoutHandlerAllKeysEdit() {
-        edit_->SetOnKeyPress(nullptr);
-        edit_->SetText("12 34");
+        edit_->SetKeyPressHandler(nullptr);
+        edit_->setText("12 34");
         edit_->end(false);
         QTest::keyClick(edit_, Qt::Key_Backspace, Qt::ControlModifier);
         QCOMPARE(edit_->text(), QStringLiteral("12 "));
         QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit_->text(), QStringLiteral("12 34"));
+    }
+
+    // Without a handler the field takes input methods as QLineEdit does, and
+    // answers their queries as QLineEdit answers them.
+    void withoutHandlerInputMethodsAsQt() {
+        edit_->SetKeyPressHandler(nullptr);
+        QLineEdit qt;
+        for (QLineEdit* field : {static_cast<QLineEdit*>(edit_), &qt}) {
+            field->setText("12,5");
+            field->setSelection(1, 2);
+        }
+        for (const Qt::InputMethodQuery query :
+             {Qt::ImEnabled, Qt::ImCursorPosition, Qt::ImAnchorPosition, Qt::ImSurroundingText, Qt::ImCurrentSelection,
+              Qt::ImMaximumTextLength, Qt::ImHints, Qt::ImReadOnly})
+            QCOMPARE(edit_->inputMethodQuery(query), qt.inputMethodQuery(query));
+        QVERIFY(edit_->inputMethodQuery(Qt::ImEnabled).toBool());
+        QInputMethodEvent commit;
+        commit.setCommitString("x");
+        QCoreApplication::sendEvent(edit_, &commit);
+        QCOMPARE(edit_->text(), QStringLiteral("1x5"));
     }
 
     // QLineEdit copies on Ctrl+C by itself, and an application shortcut would
@@ -258,7 +281,7 @@ private slots:
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
         connect(action, &QAction::triggered, [&fired] { ++fired; });
         form_->addAction(action);
-        edit_->SetText("12");
+        edit_->setText("12");
         edit_->selectAll();
         QGuiApplication::clipboard()->setText("clip");
         QTest::keyClick(edit_, Qt::Key_B, Qt::ControlModifier);
@@ -266,7 +289,7 @@ private slots:
         QCOMPARE(seen_, QList<int>{2});
 
         // Without a handler, the same field copies as usual.
-        edit_->SetOnKeyPress(nullptr);
+        edit_->SetKeyPressHandler(nullptr);
         QTest::keyClick(edit_, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     }
@@ -276,7 +299,7 @@ private slots:
     // shows the same entries without them, and they do what they did.
     // Without a handler the field keeps Qt's menu as it is.
     void contextMenuNamesNoRefusedKey() {
-        edit_->SetText("12");
+        edit_->setText("12");
         edit_->selectAll();
         const std::unique_ptr<QMenu> qt(edit_->createStandardContextMenu());
         const QStringList qtEntries = Entries(*qt);
@@ -292,7 +315,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
         shown->close();
 
-        edit_->SetOnKeyPress(nullptr);
+        edit_->SetKeyPressHandler(nullptr);
         shown = OpenContextMenu();
         QVERIFY(shown != nullptr);
         QCOMPARE(Entries(*shown), qtEntries);
@@ -301,7 +324,7 @@ private slots:
 
     void failingHandlerShowsTheErrorBoxAndDropsTheKey() {
         ErrorBoxWatcher watcher;
-        edit_->SetText("1");
+        edit_->setText("1");
         edit_->setCursorPosition(1);
         QTest::keyClicks(edit_, "e2");
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});

@@ -2,9 +2,8 @@
 // program, pasted from the menu or with Shift+Insert, dropped, committed by
 // an input method): whole characters only, since its length limit counts
 // UTF-16 units and can cut a surrogate pair, whose half the field drops; and
-// one line only, the text up to its first line break. A pasted or committed
-// text leaves the caret after its last character kept; a set one, at the
-// start.
+// one line only, the text up to its first line break. A pasted, committed or
+// set text leaves the caret after its last character kept.
 #include "platform/Edit.h"
 #include "platform/EditTextValidator.h"
 
@@ -18,9 +17,13 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Arrival { Set, MenuPaste, ShiftInsert, Dropped, Committed };
+
+constexpr int kNoLimit = 32767;  // QLineEdit's maxLength without a limit
 
 }  // namespace
 
@@ -35,18 +38,18 @@ private slots:
 
     void textKeepsWholeCharacters_data() {
         AddColumns();
-        const QString emoji = u"\U0001F600"_qs;
-        QTest::newRow("set, cut inside a pair") << Arrival::Set << 5 << "" << 0 << "1234" + emoji << "1234" << 0;
+        const QString emoji = u"\U0001F600"_s;
+        QTest::newRow("set, cut inside a pair") << Arrival::Set << 5 << "" << 0 << "1234" + emoji << "1234" << 4;
         QTest::newRow("set, a lone high surrogate inside") << Arrival::Set << 0 << "" << 0
                                                            << u"1\xD83D"
-                                                              "2"_qs
-                                                           << "12" << 0;
+                                                              "2"_s
+                                                           << "12" << 2;
         QTest::newRow("set, a lone low surrogate inside") << Arrival::Set << 0 << "" << 0
                                                           << u"1\xDE00"
-                                                             "2"_qs
-                                                          << "12" << 0;
+                                                             "2"_s
+                                                          << "12" << 2;
         QTest::newRow("set, whole pairs stay")
-            << Arrival::Set << 0 << "" << 0 << emoji + "1" + emoji << emoji + "1" + emoji << 0;
+            << Arrival::Set << 0 << "" << 0 << emoji + "1" + emoji << emoji + "1" + emoji << 5;
         QTest::newRow("pasted at the caret, cut inside a pair")
             << Arrival::MenuPaste << 5 << "12" << 1 << emoji + emoji << "1" + emoji + "2" << 3;
         QTest::newRow("pasted, fitting whole")
@@ -64,9 +67,9 @@ private slots:
         pasted("line feed", "1\n2", "1");
         pasted("carriage return", "1\r2", "1");
         pasted("carriage return and line feed", "1\r\n2", "1");
-        pasted("line separator", u"1\u20282"_qs, "1");
-        pasted("paragraph separator", u"1\u20292"_qs, "1");
-        pasted("next line", u"1\u00852"_qs, "1");
+        pasted("line separator", u"1\u20282"_s, "1");
+        pasted("paragraph separator", u"1\u20292"_s, "1");
+        pasted("next line", u"1\u00852"_s, "1");
         pasted("vertical tab", "1\v2", "1");
         pasted("form feed", "1\f2", "1");
         pasted("several lines", "1\n2\r\n3", "1");
@@ -81,17 +84,16 @@ private slots:
         QTest::newRow("maximum length cuts before the break") << Arrival::MenuPaste << 5 << "" << 0 << "12345\n6"
                                                               << "12345" << 5;
         QTest::newRow("maximum length inside a pair before the break")
-            << Arrival::MenuPaste << 5 << "" << 0 << u"1234\U0001F600\n"_qs << "1234" << 4;
+            << Arrival::MenuPaste << 5 << "" << 0 << u"1234\U0001F600\n"_s << "1234" << 4;
         QTest::newRow("Shift+Insert") << Arrival::ShiftInsert << 0 << "1" << 1 << "2\r\n3"
                                       << "12" << 2;
         QTest::newRow("dropped") << Arrival::Dropped << 0 << "" << 0 << "1\n2"
                                  << "1" << 1;
         QTest::newRow("committed") << Arrival::Committed << 0 << "9" << 1 << "1\n2"
                                    << "91" << 2;
-        // A text the program sets is shown from its start.
         QTest::newRow("set") << Arrival::Set << 0 << "" << 0 << "12\n3"
-                             << "12" << 0;
-        QTest::newRow("set, cut by the maximum length") << Arrival::Set << 3 << "" << 0 << u"12\u2028"_qs << "12" << 0;
+                             << "12" << 2;
+        QTest::newRow("set, cut by the maximum length") << Arrival::Set << 3 << "" << 0 << u"12\u2028"_s << "12" << 2;
     }
     void textEndsAtItsFirstLineBreak() { Check(); }
 
@@ -142,12 +144,12 @@ private:
         QFETCH(QString, after);
         QFETCH(int, caretAfter);
 
-        edit_->SetMaxLength(maxLength);
-        edit_->SetText(before);
-        edit_->SetSelStart(caret);
+        edit_->setMaxLength(maxLength > 0 ? maxLength : kNoLimit);
+        edit_->setText(before);
+        edit_->setCursorPosition(caret);
         switch (arrival) {
             case Arrival::Set:
-                edit_->SetText(text);
+                edit_->setText(text);
                 break;
             case Arrival::MenuPaste: {
                 QGuiApplication::clipboard()->setText(text);
@@ -182,8 +184,9 @@ private:
             }
         }
         QCOMPARE(edit_->text(), after);
-        QCOMPARE(edit_->SelStart(), caretAfter);
-        QCOMPARE(edit_->MaxLength(), maxLength);
+        QVERIFY(!edit_->hasSelectedText());
+        QCOMPARE(edit_->cursorPosition(), caretAfter);
+        QCOMPARE(edit_->maxLength(), maxLength > 0 ? maxLength : kNoLimit);
     }
 
     std::unique_ptr<platform::TEdit> edit_;

@@ -40,7 +40,7 @@ private slots:
         area_->setWidget(content);
         area_->resize(kView);
         area_->show();
-        QApplication::setActiveWindow(area_.get());
+        area_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(area_.get()));
         QCOMPARE(area_->viewport()->size(), kView);
     }
@@ -91,6 +91,9 @@ private slots:
         before->show();
         before->setFocus();
         QTRY_VERIFY(before->hasFocus());
+        // The area shows `before` once the event that moved the focus is
+        // over: that scroll comes first, the one under test after it.
+        QCoreApplication::sendPostedEvents();
         area_->horizontalScrollBar()->setValue(scrolledTo.x());
         area_->verticalScrollBar()->setValue(scrolledTo.y());
 
@@ -119,10 +122,10 @@ private slots:
                 // Another window is active while the field becomes the area's focus.
                 QWidget other;
                 other.show();
-                QApplication::setActiveWindow(&other);
+                other.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&other));
                 field->setFocus();
-                QApplication::setActiveWindow(area_.get());
+                area_->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(area_.get()));
                 break;
             }

@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(FocusedName(), QStringLiteral("Edit1"));
         QVERIFY(form_->Edit1->text().isEmpty());
         QVERIFY(form_->Edit2->text().isEmpty());
-        QVERIFY(form_->Label3->Caption().isEmpty());
+        QVERIFY(form_->Label3->text().isEmpty());
     }
 
     void keysMoveTheFocus_data() {
@@ -75,7 +75,7 @@ private slots:
     }
 
     void editFieldsKeepTheArrows() {
-        form_->Edit1->SetText("123");
+        form_->Edit1->setText("123");
         form_->Edit1->setCursorPosition(1);
         Press(Qt::Key_Right);
         QCOMPARE(form_->Edit1->cursorPosition(), 2);
@@ -88,8 +88,8 @@ private slots:
     }
 
     void tabIntoAnEditFieldSelectsAll() {
-        form_->Edit1->SetText("12");
-        form_->Edit2->SetText("0,5");
+        form_->Edit1->setText("12");
+        form_->Edit2->setText("0,5");
         Press(Qt::Key_Tab);  // Button1
         Press(Qt::Key_Tab);  // Edit2
         QCOMPARE(FocusedName(), QStringLiteral("Edit2"));

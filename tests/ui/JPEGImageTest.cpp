@@ -27,7 +27,7 @@ private slots:
         QFile::remove(path);
         if (!bytes.isNull()) QVERIFY(Write(path, bytes));
         try {
-            platform::TJPEGImage::FromResource(path);
+            platform::ReadJpeg(path);
             QFAIL("the picture was taken");
         } catch (const std::runtime_error& error) {
             QCOMPARE(QString::fromUtf8(error.what()), path + QStringLiteral(": ") + reason);
@@ -39,8 +39,8 @@ private slots:
         drawn.fill(Qt::darkGreen);
         const QString path = dir_.filePath(QStringLiteral("drawn.jpg"));
         QVERIFY(drawn.save(path, "JPEG"));
-        const auto picture = platform::TJPEGImage::FromResource(path);
-        QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(7, 5));
+        const auto picture = platform::ReadJpeg(path);
+        QCOMPARE(picture.size(), QSize(7, 5));
     }
 
 private:

@@ -54,15 +54,15 @@ private slots:
     // button is Qt's.
     void programTextsStay() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Задание №2"));
-        QCOMPARE(form_->Button1->Caption(), QStringLiteral("Решить"));
-        QCOMPARE(form_->Edit1->Hint(), QStringLiteral("Кол-во вводимых символов ограничено пятью!"));
+        QCOMPARE(form_->Button1->text(), QStringLiteral("Решить"));
+        QCOMPARE(form_->Edit1->toolTip(), QStringLiteral("Кол-во вводимых символов ограничено пятью!"));
         ErrorBoxWatcher watcher([] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->button(QMessageBox::Ok))
                     return QStringList{box->button(QMessageBox::Ok)->text()};
             return QStringList{};
         });
-        form_->Edit1->SetText(QString());
+        form_->Edit1->setText(QString());
         form_->Button1->click();
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});
         QCOMPARE(watcher.Boxes()[0].text, QStringLiteral("'' is not a valid floating point value."));

@@ -56,9 +56,9 @@ private slots:
         QFETCH(int, textHeight);
         const auto form = ShowForm1(Metrics(96, textHeight));
         for (const Designed& designed : kDesigned) {
-            auto* control = dynamic_cast<platform::TControl*>(form->findChild<QWidget*>(designed.name));
+            const QWidget* control = form->findChild<QWidget*>(designed.name);
             QVERIFY(control != nullptr);
-            const QWidget& widget = control->Widget();
+            const QWidget& widget = *control;
             const QString where = QString::fromLatin1(designed.name);
             QVERIFY2(widget.x() == Scaled(designed.left, textHeight), qPrintable(where));
             QVERIFY2(widget.y() == Scaled(designed.top, textHeight), qPrintable(where));
@@ -67,14 +67,13 @@ private slots:
             if (designed.bottom != 0)
                 QVERIFY2(widget.y() + widget.height() == Scaled(designed.bottom, textHeight), qPrintable(where));
             if (designed.fontHeight != 0) {
-                QVERIFY2(control->Font().Height == Scaled(designed.fontHeight, textHeight), qPrintable(where));
                 QVERIFY2(widget.font().pixelSize() == -Scaled(designed.fontHeight, textHeight), qPrintable(where));
             }
             // Self-sizing controls follow their scaled font, not the scaled size.
             const QFontMetrics metrics(widget.font());
-            if (dynamic_cast<platform::TEdit*>(control) != nullptr)
+            if (qobject_cast<const platform::TEdit*>(control) != nullptr)
                 QVERIFY2(widget.height() == metrics.height() + 8, qPrintable(where));
-            if (dynamic_cast<platform::TLabel*>(control) != nullptr)
+            if (qobject_cast<const platform::TLabel*>(control) != nullptr)
                 QVERIFY2(widget.height() == metrics.height(), qPrintable(where));
         }
         // The window keeps its outer size.
@@ -87,7 +86,7 @@ private slots:
         int measuredPixelSize = 0;
         const auto form = ShowForm1(Metrics(144, 13, &measuredPixelSize));
         QCOMPARE(measuredPixelSize, 17);
-        QCOMPARE(form->Font().Height, -17);
+        QCOMPARE(form->font().pixelSize(), 17);
         // The text height alone decides the controls' scale: 13 leaves them as designed.
         QCOMPARE(form->Button1->geometry(), QRect(48, 297, 217, 33));
     }
@@ -100,6 +99,12 @@ private slots:
         qInfo("text height of the window font here: %d (designed: 13)", textHeight);
         QVERIFY(textHeight > 0);
         QCOMPARE(form->Button1->x(), Scaled(48, textHeight));
+        // The screen's metrics, and metrics made by hand, measure so too.
+        for (const platform::ScreenMetrics& metrics :
+             {platform::ScreenMetrics::OfPrimaryScreen(), platform::ScreenMetrics()}) {
+            QVERIFY(metrics.TextHeightOf);
+            QCOMPARE(metrics.TextHeightOf(form->font()), textHeight);
+        }
     }
 };
 

@@ -75,7 +75,7 @@ private:
     // The window opened with a view `height` pixels high, the X field in view.
     void Open(int height) {
         form_ = std::make_unique<TForm1>(DesignedMetrics());
-        form_->SetBounds(0, 0, kViewWidth + frame_.width(), height + frame_.height());
+        form_->SetFrameGeometry(QRect(0, 0, kViewWidth + frame_.width(), height + frame_.height()));
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         area_ = form_->findChild<QScrollArea*>();

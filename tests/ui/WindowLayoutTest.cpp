@@ -15,6 +15,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kFitsText = -1;  // a label's size follows its caption
@@ -53,21 +55,7 @@ QList<Expected> Form1Table() {
          0,
          false,
          kNone},
-        {"Label2",
-         "TLabel",
-         19,
-         348,
-         kFitsText,
-         kFitsText,
-         u"Ответ:"_qs,
-         -19,
-         false,
-         {},
-         false,
-         false,
-         0,
-         false,
-         kNone},
+        {"Label2", "TLabel", 19, 348, kFitsText, kFitsText, u"Ответ:"_s, -19, false, {}, false, false, 0, false, kNone},
         {"Label3", "TLabel", 48, 225, kFitsText, kFitsText, {}, -16, true, {}, false, false, 0, false, kNone},
         {"Image1", "TImage", 16, 48, 281, 169, {}, 0, false, {}, false, false, 0, false, kNone},
         {"Label4",
@@ -76,7 +64,7 @@ QList<Expected> Form1Table() {
          10,
          kFitsText,
          kFitsText,
-         u"Решение следующего уравнения:"_qs,
+         u"Решение следующего уравнения:"_s,
          -16,
          false,
          {},
@@ -94,18 +82,18 @@ QList<Expected> Form1Table() {
          {},
          -19,
          false,
-         u"Кол-во вводимых символов ограничено пятью!"_qs,
+         u"Кол-во вводимых символов ограничено пятью!"_s,
          true,
          false,
          5,
          false,
          0},
-        {"Button1", "TButton", 48, 297, 217, 33, u"Решить"_qs, -19, false, u"Решить уравнение!"_qs, true, false, 0,
-         true, 1},
+        {"Button1", "TButton", 48, 297, 217, 33, u"Решить"_s, -19, false, u"Решить уравнение!"_s, true, false, 0, true,
+         1},
         {"Edit2", "TEdit", 96, 345, 193, kFitsText, {}, -19, false, {}, false, true, 0, false, 2},
-        {"Button2", "TButton", 108, 393, 113, 49, u"ВЫХОД"_qs, -19, false, u"Закрыть программу!"_qs, true, false, 0,
+        {"Button2", "TButton", 108, 393, 113, 49, u"ВЫХОД"_s, -19, false, u"Закрыть программу!"_s, true, false, 0,
          false, 3},
-        {"Button3", "TButton", 201, 250, 41, 33, QStringLiteral("X"), -19, true, u"Обнулить значение "_qs + ha, true,
+        {"Button3", "TButton", 201, 250, 41, 33, QStringLiteral("X"), -19, true, u"Обнулить значение "_s + ha, true,
          false, 0, false, 4},
     };
 }
@@ -128,8 +116,7 @@ private slots:
 
     void window() {
         QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form_->Caption(), u"Задание №2"_qs);
-        QCOMPARE(form_->windowTitle(), u"Задание №2"_qs);
+        QCOMPARE(form_->windowTitle(), u"Задание №2"_s);
         QCOMPARE(form_->frameGeometry().topLeft(), QPoint(367, 154));
         QCOMPARE(form_->frameGeometry().size(), QSize(313, 489));
         QCOMPARE(form_->Canvas()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
@@ -137,14 +124,13 @@ private slots:
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-        QCOMPARE(form_->Font().Height, -11);
+        QCOMPARE(form_->font().pixelSize(), 11);
         // The fields in their declared order, each holding its control.
-        const QList<platform::TControl*> fields = {form_->Edit1,  form_->Label1,  form_->Button1, form_->Label2,
-                                                   form_->Edit2,  form_->Button2, form_->Button3, form_->Label3,
-                                                   form_->Image1, form_->Label4};
+        const QList<QWidget*> fields = {form_->Edit1,   form_->Label1,  form_->Button1, form_->Label2, form_->Edit2,
+                                        form_->Button2, form_->Button3, form_->Label3,  form_->Image1, form_->Label4};
         const QStringList names = {"Edit1",   "Label1",  "Button1", "Label2", "Edit2",
                                    "Button2", "Button3", "Label3",  "Image1", "Label4"};
-        for (qsizetype i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->Widget().objectName(), names[i]);
+        for (qsizetype i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->objectName(), names[i]);
     }
 
     void controls_data() {
@@ -155,12 +141,10 @@ private slots:
         QFETCH(Expected, expected);
         auto* control = form_->findChild<QWidget*>(QLatin1String(expected.name));
         QVERIFY(control != nullptr);
-        auto* item = dynamic_cast<platform::TControl*>(control);
-        QVERIFY(item != nullptr);
-        auto* label = dynamic_cast<platform::TLabel*>(control);
-        auto* edit = dynamic_cast<platform::TEdit*>(control);
-        auto* button = dynamic_cast<platform::TButton*>(control);
-        auto* image = dynamic_cast<platform::TImage*>(control);
+        auto* label = qobject_cast<platform::TLabel*>(control);
+        auto* edit = qobject_cast<platform::TEdit*>(control);
+        auto* button = qobject_cast<platform::TButton*>(control);
+        auto* image = qobject_cast<platform::TImage*>(control);
         const QString className = label ? "TLabel" : edit ? "TEdit" : button ? "TButton" : image ? "TImage" : "?";
         QCOMPARE(className, QLatin1String(expected.className));
 
@@ -178,15 +162,13 @@ private slots:
         }
 
         if (label) {
-            QCOMPARE(label->Caption(), expected.text);
             QCOMPARE(label->text(), expected.text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
         }
-        if (button) QCOMPARE(button->Caption(), expected.text);
+        if (button) QCOMPARE(button->text(), expected.text);
         if (edit) QCOMPARE(edit->text(), expected.text);
 
         if (expected.fontHeight != 0) {
-            QCOMPARE(item->Font().Name, QStringLiteral("MS Sans Serif"));
-            QCOMPARE(item->Font().Height, expected.fontHeight);
             QCOMPARE(control->font().family(), ExpectedFamily());
             QCOMPARE(control->font().pixelSize(), -expected.fontHeight);
             QVERIFY(control->font().bold());
@@ -197,39 +179,42 @@ private slots:
                 expected.red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::WindowText);
             QCOMPARE(control->palette().color(role), colour);
         } else {
-            // The default font: 8 points at 96 dots per inch.
-            QCOMPARE(item->Font().Height, -11);
+            // The window's font: 8 points at 96 dots per inch.
             QCOMPARE(control->font().pixelSize(), 11);
         }
 
-        QCOMPARE(item->Hint(), expected.hint);
-        QCOMPARE(item->ShowHint(), expected.showHint);
-        QCOMPARE(control->toolTip().isEmpty(), !expected.showHint);
-        QCOMPARE(item->TabOrder().value_or(kNone), expected.tabOrder);
+        QCOMPARE(control->toolTip(), expected.showHint ? expected.hint : QString());
+        if (expected.showHint) QCOMPARE(control->toolTipDuration(), 2500);
+        QCOMPARE(TabOrder(control), expected.tabOrder);
         QCOMPARE(control->focusPolicy() == Qt::NoFocus, expected.tabOrder == kNone);
         if (edit) {
             QCOMPARE(edit->isReadOnly(), expected.readOnly);
-            QCOMPARE(edit->MaxLength(), expected.maxLength);
+            QCOMPARE(edit->maxLength(), expected.maxLength > 0 ? expected.maxLength : 32767);
             QVERIFY(edit->hasFrame());
         }
         if (button) QCOMPARE(button->isDefault(), expected.isDefault);
     }
 
+    // The zero notice grows its label to the right; Clear X shrinks it back.
     void noticeLabelGrowsToTheRight() {
         platform::TLabel* label = form_->Label3;
-        label->SetCaption(u"Использовать 0 нельзя!!!"_qs);
+        const QSize empty = label->size();
+        QTest::keyClicks(form_->Edit1, "0");
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        QCOMPARE(label->text(), u"Использовать 0 нельзя!!!"_s);
         QCOMPARE(label->pos(), QPoint(48, 225));
-        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->Caption()));
+        QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
         QVERIFY(label->width() > 100);
+        QCOMPARE(label->height(), empty.height());
+        form_->Button3->click();
+        QCOMPARE(label->size(), empty);
     }
 
     // The picture is drawn pixel for pixel from the control's top-left corner.
     void pictureUnscaledAtTopLeft() {
-        const platform::TJPEGImage* picture = form_->Image1->Picture();
-        QVERIFY(picture != nullptr);
-        QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(279, 168));
+        const QImage source = form_->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(source.size(), QSize(279, 168));
         const QImage drawn = form_->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage source = picture->Image().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(drawn.size(), QSize(281, 169));
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
@@ -242,14 +227,14 @@ private slots:
         QVERIFY(scrollArea != nullptr);
         QCOMPARE(scrollArea->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(scrollArea->verticalScrollBar()->maximum(), 0);
-        QList<QRect> before;
-        for (platform::TControl* control : form_->Controls()) before << control->Widget().geometry();
-
         auto geometries = [this] {
             QList<QRect> list;
-            for (platform::TControl* control : form_->Controls()) list << control->Widget().geometry();
+            for (const QWidget* control : form_->Canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                list << control->geometry();
             return list;
         };
+        const QList<QRect> before = geometries();
+        QCOMPARE(before.size(), 10);
         form_->resize(150, 200);
         QTRY_VERIFY(scrollArea->verticalScrollBar()->maximum() > 0);
         QVERIFY(scrollArea->horizontalScrollBar()->maximum() > 0);
@@ -263,6 +248,18 @@ private slots:
     }
 
 private:
+    // The control's place in the focus chain among those Tab reaches, from
+    // the form's first; -1 for a control Tab does not reach.
+    int TabOrder(const QWidget* control) const {
+        if (!(control->focusPolicy() & Qt::TabFocus)) return kNone;
+        int order = 0;
+        for (const QWidget* next = form_->nextInFocusChain(); next != form_.get(); next = next->nextInFocusChain()) {
+            if (next == control) return order;
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible()) ++order;
+        }
+        return kNone;
+    }
+
     std::unique_ptr<TForm1> form_;
 };
 

@@ -147,7 +147,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Names(), QStringList());
 
-        form_->Edit1->SetText(QStringLiteral("2"));
+        form_->Edit1->setText(QStringLiteral("2"));
         form_->Button1->setFocus();
         QTest::keyClick(form_->Button1, Qt::Key_Space);
         QTRY_COMPARE(Names(), QStringList{form_->Edit2->text()});

@@ -76,7 +76,7 @@ private slots:
     void drawsInRealPixels() { QCOMPARE(form_->devicePixelRatioF(), 1.0); }
 
     void windowFontFollowsTheDensity() {
-        QCOMPARE(form_->Font().Height, density_->windowFontHeight);
+        QCOMPARE(-form_->font().pixelSize(), density_->windowFontHeight);
         QCOMPARE(platform::ScreenMetrics::MeasureTextHeight(form_->font()), density_->textHeight);
     }
 
@@ -85,7 +85,6 @@ private slots:
 
     void controlsFollowTheTextHeight() {
         QCOMPARE(form_->Edit1->mapTo(form_->Canvas(), QPoint(0, 0)), density_->edit1);
-        QCOMPARE(form_->Edit1->Font().Height, density_->edit1FontHeight);
         QCOMPARE(form_->Edit1->font().pixelSize(), -density_->edit1FontHeight);
     }
 
@@ -132,7 +131,7 @@ private slots:
     void pictureShowsPixelForPixel() {
         form_->resize(1000, 1000);  // room for all of it, whatever the density
         QVERIFY(QTest::qWaitFor([&] { return form_->width() == 1000; }));
-        const QImage picture = form_->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = form_->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         const QSize shown = picture.size().boundedTo(form_->Image1->size());
         const QPoint at = form_->Image1->mapToGlobal(QPoint(0, 0));
         const auto screen = [&] {

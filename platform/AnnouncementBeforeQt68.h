@@ -1,0 +1,24 @@
+// Qt before 6.8 has no announcement of its own (QAccessibleAnnouncementEvent),
+// and its AT-SPI bridge drops QAccessible::Alert: what Orca speaks of an
+// object without the focus is a notification being shown, and only the text
+// where the notification sits in a status bar. Built against Qt 6.8 or later
+// (Announcement.cpp), none of this is.
+#pragma once
+
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+class QObject;
+class QString;
+class QWidget;
+
+namespace platform {
+
+// Gives `window` a status bar with one notification, both known only to
+// assistive technology (neither is a widget), as `owner` and its child.
+void AttachNotification(QWidget& window, QObject& owner);
+// Renames the notification of `owner` to `text` and shows it again.
+void ShowAsNotification(QObject& owner, const QString& text);
+
+}  // namespace platform
+#endif
