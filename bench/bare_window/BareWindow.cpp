@@ -1,9 +1,10 @@
-// The toolkit's floor for eqsolver's start-up and memory: the same window,
-// built straight in code with plain Qt widgets. Same widget classes, the same
-// positions and sizes (those the program ends up with after fitting its layout
-// to Liberation Sans, which stands in for MS Sans Serif), texts, fonts,
-// colours, hints, picture and icon; no description is read, nothing is
-// measured or scaled, and no control does anything.
+// The toolkit's floor for eqsolver's start-up, memory and Enter to the
+// answer: the same window, built straight in code with plain Qt widgets.
+// Same widget classes, the same positions and sizes (those the program ends
+// up with after fitting its layout to Liberation Sans, which stands in for
+// MS Sans Serif), texts, fonts, colours, hints, picture and icon; nothing is
+// measured or scaled, and the only thing a control does is Return in the X
+// field writing the expression's value in plain double into the answer field.
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -92,7 +95,13 @@ int main(int argc, char** argv) {
     edit1->setToolTip(QStringLiteral("Кол-во вводимых символов ограничено пятью!"));
     AddButton(canvas, QStringLiteral("Решить"), QStringLiteral("Решить уравнение!"), {44, 274, 201, 31})
         ->setDefault(true);
-    AddEdit(canvas, {89, 318, 178, 28})->setReadOnly(true);
+    QLineEdit* edit2 = AddEdit(canvas, {89, 318, 178, 28});
+    edit2->setReadOnly(true);
+    QObject::connect(edit1, &QLineEdit::returnPressed, edit2, [edit1, edit2] {
+        const double x = edit1->text().replace(u',', u'.').toDouble();
+        edit2->setText(
+            QString::number(std::cbrt(0.5 * (x - 0.5) * (x - 0.5) / std::sqrt(0.75 * x * x * x * x)), 'g', 15));
+    });
     AddButton(canvas, QStringLiteral("ВЫХОД"), QStringLiteral("Закрыть программу!"), {100, 363, 104, 45});
     PaintRed(*AddButton(canvas, QStringLiteral("X"), QStringLiteral("Обнулить значение Х"), {186, 231, 37, 30}),
              QPalette::ButtonText);

@@ -2,7 +2,7 @@
 # the script's name, a private temporary folder, the clean-up of whatever a
 # script started, and bounded waiting. Sourced by the end-to-end library
 # (tests/e2e/lib.sh), the packaging tests (tests/packaging/common.sh), the
-# Wayland runner and the benchmarks' display (bench/lib/display.sh).
+# Wayland runner and the benchmarks (bench/run).
 
 # Sourced once; a second time changes nothing.
 [ -z "${shell_core_loaded:-}" ] || return 0
