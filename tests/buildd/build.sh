@@ -9,7 +9,8 @@
 # - dpkg-buildpackage, its tests (dh_auto_test) with them, by a user who is
 #   not root, in a network namespace with no network but its own loopback
 #   (unshare --net), under the locale ru_RU.UTF-8, the time zone UTC+14 and
-#   a umask of 002, with a home that does not exist;
+#   a umask of 002, with a home that does not exist; where its tests fail,
+#   once more without them (nocheck), so that what follows still runs;
 # - that release's lintian on the .changes (tests/packaging/lintian.sh);
 # - the binary package installed there with apt and its tests
 #   (debian/tests) run by autopkgtest's chroot runner.
@@ -52,29 +53,36 @@ show() { log "$1, its log's end:"; tail -n "${2:-40}" "$tmp/out/$1.log" >&2; }
 [ "$(step build-deps)" = 0 ] || { show build-deps; fail "apt-get build-dep failed on $release"; }
 log "$(cat "$tmp/out/build-deps.txt")"
 failed=()
-if [ "$(step build)" != 0 ]; then
+if [ "$(step build)" = 0 ]; then
+  log "built by dpkg-buildpackage with its tests, offline, in $(cat "$tmp/out/build.time") s: $(grep -E '^[0-9]+% tests passed' "$tmp/out/build.log" | tail -1)"
+else
   # ctest's list of the tests that failed, where dh_auto_test is what failed.
   tests=$(sed -n '/The following tests FAILED:/,/^Errors while running/p' "$tmp/out/build.log" | grep -E '^[[:space:]]+[0-9]+ - ')
   if [ -n "$tests" ]; then
-    log "dh_auto_test failed on $release:"
+    log "dh_auto_test failed on $release: $(grep -E '^[0-9]+% tests passed' "$tmp/out/build.log" | tail -1)"
     printf '%s\n' "$tests" >&2
+    failed+=("dh_auto_test: $(awk '{ print $3 }' <<<"$tests" | paste -sd' ')")
   else
     show build 60
+    failed+=("dpkg-buildpackage")
   fi
-  failed+=("dpkg-buildpackage")
-else
-  log "built by dpkg-buildpackage with its tests in $(cat "$tmp/out/build.time" 2>/dev/null) s, offline: $(grep -E '^[0-9]+% tests passed' "$tmp/out/build.log" | tail -1)"
-  if [ "$(step lintian)" = 0 ]; then
-    log "lintian: $(paste -sd' ' "$tmp/out/lintian.log")"
+  if [ "$(step build-nocheck)" = 0 ]; then
+    log "built once more without its tests (nocheck), for lintian and autopkgtest"
   else
-    show lintian
-    failed+=("lintian")
+    show build-nocheck 40
+    fail "on $release: $(printf '%s; ' "${failed[@]}")and the package does not build without its tests either"
   fi
-  summary=$(sed -n '/@@@@ summary/,$p' "$tmp/out/autopkgtest.log" 2>/dev/null | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)')
-  case $(step autopkgtest) in
-    0) log "autopkgtest: $(paste -sd' ' <<<"$summary")" ;;
-    *) show autopkgtest; failed+=("autopkgtest (exit code $(step autopkgtest)): $(paste -sd' ' <<<"$summary")") ;;
-  esac
 fi
+if [ "$(step lintian)" = 0 ]; then
+  while IFS= read -r line; do log "$line"; done <"$tmp/out/lintian.log"
+else
+  show lintian
+  failed+=("lintian")
+fi
+summary=$(sed -n '/@@@@ summary/,$p' "$tmp/out/autopkgtest.log" 2>/dev/null | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)')
+case $(step autopkgtest)$([ -n "$summary" ] || echo ", but no test ran") in
+  0) log "autopkgtest: $(paste -sd' ' <<<"$summary")" ;;
+  *) show autopkgtest; failed+=("autopkgtest (exit code $(step autopkgtest)): $(paste -sd' ' <<<"$summary")") ;;
+esac
 [ ${#failed[@]} -eq 0 ] || fail "on $release: $(printf '%s; ' "${failed[@]}")"
 log "passed on $release in $((SECONDS - started)) s"

@@ -44,18 +44,22 @@ echo "the Build-Depends: $((after_n - before_n)) packages, $(((after_kb - before
 step unpack as_builder dpkg-source -x "$dsc" /build/source || exit 0
 
 # The build, offline: a network namespace with its loopback alone.
+#   offline_build [nocheck]
 offline_build() {
-  local started=$SECONDS
+  local started=$SECONDS options="parallel=$jobs" profiles=
+  [ -z "${1:-}" ] || options="nocheck $options" profiles=nocheck
   unshare --net -- bash -c '
     ip link set lo up 2>/dev/null || true
-    exec chroot --userspec="$2:$2" "$1" "${@:5}" LC_ALL=ru_RU.UTF-8 TZ=XST-14 DEB_BUILD_OPTIONS="parallel=$3" \
-      sh -c "umask 002 && cd /build/source && dpkg-buildpackage -us -uc"' \
-    offline "$root" "$uid" "$jobs" unused "${builder_env[@]}"
+    exec chroot --userspec="$2:$2" "$1" "${@:5}" LC_ALL=ru_RU.UTF-8 TZ=XST-14 DEB_BUILD_OPTIONS="$3" \
+      DEB_BUILD_PROFILES="$4" sh -c "umask 002 && cd /build/source && dpkg-buildpackage -us -uc"' \
+    offline "$root" "$uid" "$options" "$profiles" "${builder_env[@]}"
   local rc=$?
-  echo $((SECONDS - started)) >"$out/build.time"
+  echo $((SECONDS - started)) >"$out/build${1:+-$1}.time"
   return $rc
 }
-step build offline_build || exit 0
+# Where the build's tests fail, the package is built once more without
+# them, so that lintian and autopkgtest still judge it.
+step build offline_build || step build-nocheck offline_build nocheck || exit 0
 
 # That release's lintian on the .changes: the source package and the binary ones.
 changes=$(cd "$root/build" && echo ./*.changes)

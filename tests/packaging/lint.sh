@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The source and binary packages as Debian's own tools judge them: lintian
 # on the .changes, pedantic and with informational and experimental tags,
-# reports nothing but what debian/source/lintian-overrides explains, and
-# hardening-check finds every protection in the packaged program. Then what
+# reports nothing but what debian/'s overrides explain
+# (tests/packaging/lintian.sh); every compile unit of the program has
+# Debian's hardening flags, and hardening-check finds what the linker and
+# the loader give the packaged program. Then what
 # those tools cannot know: the changelog's release is the project's version,
 # the description is the metainfo's, the copyright file carries LICENSE's
 # text, the compressed files are reproducible, and the manual page renders
