@@ -79,9 +79,10 @@ else
   show lintian
   failed+=("lintian")
 fi
-summary=$(sed -n '/@@@@ summary/,$p' "$tmp/out/autopkgtest.log" 2>/dev/null | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)')
+# autopkgtest's summary of each test, in its output folder.
+summary=$(grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$tmp/out/autopkgtest/summary" 2>/dev/null)
 case $(step autopkgtest)$([ -n "$summary" ] || echo ", but no test ran") in
-  0) log "autopkgtest: $(paste -sd' ' <<<"$summary")" ;;
+  0) log "autopkgtest: $(tr -s ' ' <<<"$summary" | paste -sd, -)" ;;
   *) show autopkgtest; failed+=("autopkgtest (exit code $(step autopkgtest)): $(paste -sd' ' <<<"$summary")") ;;
 esac
 [ ${#failed[@]} -eq 0 ] || fail "on $release: $(printf '%s; ' "${failed[@]}")"

@@ -26,9 +26,10 @@ mmdebstrap --mode=root --variant=minbase --format=null --aptopt="$apt_conf" \
   "$host_release" /dev/null "${apt_sources[@]}" >"$tmp/mmdebstrap.log" 2>&1 \
   || fail "the testbed could not be made: $(tail -20 "$tmp/mmdebstrap.log")"
 rc=$(cat "$tmp/out/rc" 2>/dev/null) || fail "autopkgtest did not run: $(tail -20 "$tmp/mmdebstrap.log")"
-summary=$(sed -n '/@@@@ summary/,$p' "$tmp/autopkgtest.log" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)')
+# autopkgtest's summary of each test, in its output folder.
+summary=$(grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$tmp/out/results/summary" 2>/dev/null)
 case $rc in
-  0) log "passed in $((SECONDS - started)) s in a fresh $host_release testbed: $(paste -sd' ' <<<"$summary")" ;;
+  0) log "passed in $((SECONDS - started)) s in a fresh $host_release testbed: $(tr -s ' ' <<<"$summary" | paste -sd, -)" ;;
   2) skip "autopkgtest could not run every test here (exit code 2): $summary" ;;
   *) fail "autopkgtest exited with $rc: $summary; its log: $(tail -40 "$tmp/autopkgtest.log")" ;;
 esac
