@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     // Failure messages in full, also past a NUL that a pasted X text brings.
     application.SetFailureText(FailureMessage);
     // Wayland's app_id: the desktop entry's name, so that the task bar finds its icon and name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.eqsolver.EqSolver"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(EQSOLVER_APP_ID));
 
     {
         TForm1 form1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The source package builds on a fresh Debian 12 from what debian/control
-# declares alone: mmdebstrap makes a minimal chroot (its essential packages,
-# apt and build-essential) from the package archive this machine's apt uses,
+# The source package builds in a fresh chroot of this machine's release
+# (Debian 12) from what debian/control declares alone: mmdebstrap makes a
+# minimal chroot (its essential packages, apt and build-essential) from the
+# package archive this machine's apt uses,
 # apt-get build-dep installs the .dsc's build dependencies there under the
 # nocheck profile, and dpkg-buildpackage builds it inside. The .deb it makes
 # must hold what the one packaging.package built here holds: the same
@@ -13,23 +14,12 @@
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(cd "${1:?build dir}" && pwd)
-not_in_package_build
 release_only "${2:-}"
 command -v mmdebstrap >/dev/null 2>&1 || skip "mmdebstrap is not installed (package mmdebstrap; ./dev installs it)"
 [ "$(id -u)" -eq 0 ] || skip "mmdebstrap's root mode, which mounts /proc and /dev in the chroot, needs root"
 
 find_package "$build"
-# The archive as this machine's apt reaches it: its sources, and the
-# settings of its Acquire that reaching them may need (a proxy, or the
-# release files' dates of an archive snapshot).
-sources=()
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -f "$file" ] && grep -qE '^[[:space:]]*(deb|Types:)' "$file" && sources+=("$file")
-done
-[ ${#sources[@]} -gt 0 ] || fail "this machine's apt has no sources (/etc/apt/sources.list*)"
-apt-config dump Acquire::Check-Valid-Until Acquire::Check-Date Acquire::http::Proxy Acquire::https::Proxy \
-  | grep -v '^Acquire::[a-z]*::Proxy ""' >"$tmp/apt.conf"
-
+archive_for_chroots
 mkdir "$tmp/in" "$tmp/out"
 cp "$dsc" "$pkg_dir"/*.tar.xz "$tmp/in/" || fail "cannot copy the source package"
 # Inside the chroot: the build dependencies, nothing else, then the build of
@@ -44,14 +34,14 @@ dpkg-source -x ./*.dsc source
 cd source && dpkg-buildpackage -us -uc -b
 BUILD
 started=$SECONDS
-mmdebstrap --mode=root --variant=buildd --format=null --aptopt="$tmp/apt.conf" \
+mmdebstrap --mode=root --variant=buildd --format=null --aptopt="$apt_conf" \
   --customize-hook="mkdir \"\$1/build\"" \
   --customize-hook="sync-in $tmp/in /build" \
   --customize-hook="chroot \"\$1\" sh /build/build" \
   --customize-hook="sync-out /build $tmp/out" \
-  bookworm /dev/null "${sources[@]}" >"$tmp/mmdebstrap.log" 2>&1 \
+  "$host_release" /dev/null "${apt_sources[@]}" >"$tmp/mmdebstrap.log" 2>&1 \
   || fail "the build in a fresh chroot failed: $(tail -30 "$tmp/mmdebstrap.log")"
-log "made and built in a fresh Debian 12 chroot in $((SECONDS - started)) s"
+log "made and built in a fresh $host_release chroot in $((SECONDS - started)) s"
 
 fresh=$tmp/out/$(basename "$deb")
 [ -f "$fresh" ] || fail "the chroot's build made no $(basename "$deb"): $(ls "$tmp/out")"

@@ -7,14 +7,20 @@
 packaging_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$packaging_dir/../support/shell/core.sh"
 
+# Every tool's output is read in the C locale's words (UTF-8, for the
+# texts that hold Cyrillic); a program started for a test is given its
+# locale there.
+export LC_ALL=C.UTF-8
+
 make_tmp packaging || { log "cannot make a temporary folder"; exit 1; }
 clean_up_on_exit
 
 expected_files() { sort "$packaging_dir/installed_files.txt"; }
 # What `cmake --install` puts there: the package's files but for what
-# debhelper adds (the copyright file and the changelog, in share/doc/) and
+# debhelper adds (the copyright file and the changelog, in share/doc/; the
+# lintian overrides, in share/lintian/) and
 # compresses (the manual page).
-expected_install_files() { expected_files | grep -v '^share/doc/' | sed 's|^\(share/man/.*\)\.gz$|\1|'; }
+expected_install_files() { expected_files | grep -v -e '^share/doc/' -e '^share/lintian/' | sed 's|^\(share/man/.*\)\.gz$|\1|'; }
 
 # expect_files ROOT: the regular files below ROOT are exactly those of expected_install_files.
 expect_files() {
@@ -41,15 +47,6 @@ run_smoke() {
   [ $rc -eq 0 ] && return 0
   [ $rc -eq "$SKIP_CODE" ] && skip "the smoke test could not run here (see above)"
   fail "the smoke test failed against $1"
-}
-
-# not_in_package_build: skips inside the package's own build, whose
-# dh_auto_test runs this suite with EQSOLVER_PACKAGE_BUILD set
-# (debian/rules): the package does not exist yet there, and making it would
-# start the same build within itself.
-not_in_package_build() {
-  [ -z "${EQSOLVER_PACKAGE_BUILD:-}" ] \
-    || skip "inside the package's own build (dpkg-buildpackage) the package is not made yet; its tests run on it afterwards"
 }
 
 # release_only KIND: skips unless KIND (tests/packaging/CMakeLists.txt's
@@ -83,4 +80,42 @@ find_package() {
   for file in "$deb" "$dsc" "$changes"; do
     [ -f "$file" ] || fail "packaging.package left no $(basename "$file") in $pkg_dir"
   done
+}
+
+# archive_for_chroots: what a chroot made here with mmdebstrap needs to
+# reach the package archive as this machine's apt reaches it. Sets
+# $host_release (this machine's release, bookworm on Debian 12), $apt_sources (the machine's source files, for a chroot of its own
+# release), $archive (the URI of its Debian archive, for a chroot of
+# another release) and $apt_conf (a file of the settings of its Acquire
+# that reaching them may need: a proxy, or the release files' dates of an
+# archive snapshot, for mmdebstrap's --aptopt).
+archive_for_chroots() {
+  local file
+  apt_sources=()
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -qE '^[[:space:]]*(deb|Types:)' "$file" && apt_sources+=("$file")
+  done
+  [ ${#apt_sources[@]} -gt 0 ] || fail "this machine's apt has no sources (/etc/apt/sources.list*)"
+  host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$host_release" ] || fail "/etc/os-release names no release (VERSION_CODENAME)"
+  archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' 2>/dev/null \
+    | awk -v r="$host_release" '$2 == r { print $1; exit }')
+  [ -n "$archive" ] || archive=http://deb.debian.org/debian/
+  apt_conf=$tmp/apt.conf
+  apt-config dump Acquire::Check-Valid-Until Acquire::Check-Date Acquire::http::Proxy Acquire::https::Proxy \
+    | grep -v '^Acquire::[a-z]*::Proxy ""' >"$apt_conf"
+}
+
+# mmdebstrap_mode: "root" where this runs as root; mmdebstrap's user
+# namespaces ("unshare") otherwise, which need the user's subordinate ids
+# (/etc/subuid, /etc/subgid) and unprivileged user namespaces; skips,
+# saying so, where they are not to be had.
+mmdebstrap_mode() {
+  if [ "$(id -u)" -eq 0 ]; then
+    echo root
+  elif unshare --map-auto --map-root-user true 2>/dev/null; then
+    echo unshare
+  else
+    skip "not root, and no user namespace with subordinate ids (/etc/subuid) for mmdebstrap's unshare mode"
+  fi
 }

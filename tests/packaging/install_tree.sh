@@ -3,12 +3,12 @@
 # entry, its icons and its AppStream metainfo where a desktop looks for them,
 # each valid and naming the others correctly.
 #
-# Usage: install_tree.sh <build dir> <source dir>
+# Usage: install_tree.sh <build dir> <source dir> <application id>
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 build=${1:?build dir}
 source_dir=${2:?source dir}
-readonly APP_ID=io.eqsolver.EqSolver
+readonly APP_ID=${3:?application id}
 
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 \
@@ -20,7 +20,7 @@ desktop=$prefix/share/applications/$APP_ID.desktop
 metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
 desktop-file-validate "$desktop" >"$tmp/dfv.log" 2>&1 || fail "desktop-file-validate: $(cat "$tmp/dfv.log")"
 [ ! -s "$tmp/dfv.log" ] || fail "desktop-file-validate is not silent: $(cat "$tmp/dfv.log")"
-appstreamcli validate --no-net --explain "$metainfo" >"$tmp/as.log" 2>&1 || fail "appstreamcli validate: $(cat "$tmp/as.log")"
+sh "$packaging_dir/validate_metainfo.sh" "$metainfo" >"$tmp/as.log" 2>&1 || fail "appstreamcli validate: $(cat "$tmp/as.log")"
 
 # The desktop entry starts the installed program and shows the installed icon.
 entry_key() { sed -n "s/^$1=//p" "$desktop" | head -1; }

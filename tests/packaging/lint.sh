@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The source and binary packages as Debian's own tools judge them: lintian
 # on the .changes, pedantic and with informational and experimental tags,
-# reports nothing but what debian/source/lintian-overrides explains, and
-# hardening-check finds every protection in the packaged program. Then what
+# reports nothing but what debian/'s overrides explain
+# (tests/packaging/lintian.sh); every compile unit of the program has
+# Debian's hardening flags, and hardening-check finds what the linker and
+# the loader give the packaged program. Then what
 # those tools cannot know: the changelog's release is the project's version,
 # the description is the metainfo's, the copyright file carries LICENSE's
 # text, the compressed files are reproducible, and the manual page renders
@@ -14,10 +16,9 @@ source "$(dirname "$0")/common.sh"
 build=$(cd "${1:?build dir}" && pwd)
 source_dir=$(cd "${2:?source dir}" && pwd)
 version=${3:?version}
-not_in_package_build
 release_only "${4:-}"
 
-for tool in dpkg-deb dpkg-parsechangelog lintian hardening-check man readelf; do
+for tool in dpkg-deb dpkg-parsechangelog dpkg-buildflags lintian hardening-check man readelf; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (./dev installs it)"
 done
 
@@ -32,82 +33,77 @@ doc=$root/usr/share/doc/eqsolver
 manual=$root/usr/share/man/man1/eqsolver.1.gz
 
 # --- lintian ---
-# On the .changes: the source package and every binary package of it. A tag
-# that is acceptable here is overridden in debian/ with the reason (lintian
-# then reports it no more); none is reported.
-lintian -I -E --pedantic "$changes" >"$tmp/lintian.log" 2>"$tmp/lintian.err"
-lintian_rc=$?
-# Root is warned against, and that is all lintian may say besides its tags.
-problems=$(grep -v -x 'running with root privileges is not recommended!' "$tmp/lintian.err")
-[ -z "$problems" ] || fail "lintian did not run cleanly (exit code $lintian_rc): $problems"
-tags=$(grep -E '^[A-Z]: ' "$tmp/lintian.log")
-[ -z "$tags" ] || fail "lintian reports: $(cat "$tmp/lintian.log")"
-[ "$lintian_rc" -eq 0 ] || fail "lintian exited with $lintian_rc: $(cat "$tmp/lintian.log")"
+# On the .changes (tests/packaging/lintian.sh). A tag that is acceptable here
+# is overridden in debian/ with the reason (lintian then reports it no more).
+bash "$packaging_dir/lintian.sh" "$changes" >"$tmp/lintian.txt" 2>&1 || fail "$(cat "$tmp/lintian.txt")"
 # Each override says why, on the comment lines above it.
 for overrides in "$pkg_tree"/debian/source/lintian-overrides "$pkg_tree"/debian/*.lintian-overrides; do
   [ -f "$overrides" ] || continue
   unexplained=$(awk '/^#/ { said = 1; next } /^[[:space:]]*$/ { said = 0; next } !said { print }' "$overrides")
   [ -z "$unexplained" ] || fail "overrides in $overrides without a comment saying why: $unexplained"
 done
-log "lintian -I -E --pedantic on $(basename "$changes"): nothing to report"
+while IFS= read -r line; do log "$line"; done <"$tmp/lintian.txt"
 
 # --- hardening ---
-# Every check, none skipped: a failed one says "no"; stack clash protection
-# says "unknown" where no function needs a probe (a frame under a page), so
-# the program's compile units are checked for the flag below. Fortification
-# shows only in a call whose buffer size the compiler knows; where the
-# program has none (it writes through Qt and the C++ library), hardening-check
-# finds "only unprotected functions", and the compile commands are checked
-# for the definition instead.
-hardening-check "$program" >"$tmp/hardening.log" 2>&1
-hardening_rc=$?
+# Debian's hardening on this release, the one place that knows it:
+# dpkg-buildflags' flags with every feature on, less those with every
+# feature off (CMakeLists.txt takes the same where its caller gives none).
+hardening_flags() {
+  comm -23 <(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1" | tr ' ' '\n' | sort -u) \
+    <(DEB_BUILD_MAINT_OPTIONS=hardening=-all dpkg-buildflags --get "$1" | tr ' ' '\n' | sort -u) | grep -v '^$'
+}
+mapfile -t compile_flags < <(hardening_flags CPPFLAGS; hardening_flags CXXFLAGS)
+[ ${#compile_flags[@]} -gt 0 ] || fail "dpkg-buildflags gives no hardening flags"
+# Each compile unit of the program was compiled with every one of them, as
+# blhc checks a build log: compile_commands.json of the package's build,
+# where CMake writes each entry's command and file on lines of their own,
+# the command first.
+commands=$pkg_build/compile_commands.json
+[ -f "$commands" ] || fail "$commands is missing"
+lacking=$(awk -v src="$pkg_tree/" -v flags="${compile_flags[*]}" '
+  BEGIN { n = split(flags, flag, " ") }
+  /"command":/ { command = $0 " " }
+  /"file":/ && (index($0, src "app/") || index($0, src "ui/") || index($0, src "platform/") || index($0, src "equation/")) {
+    units++
+    for (i = 1; i <= n; i++) if (index(command, " " flag[i] " ") == 0) print flag[i] " in " $0
+  }
+  END { if (units == 0) print "no compile unit of the program" }' "$commands" | head -3)
+[ -z "$lacking" ] || fail "compiled without Debian's hardening flags: $lacking"
+# The program as linked. hardening-check's verdicts on what the linker and
+# the loader do: PIE, the stack protector, read-only relocations,
+# immediate binding. Its other two say nothing about this program:
+# - Fortify: the program is compiled with _FORTIFY_SOURCE (above), but its
+#   own code makes no C library call whose buffer size the compiler knows
+#   (it writes through Qt and the C++ library), so no call is turned into a
+#   checked one and hardening-check finds "only unprotected functions".
+# - Control flow integrity looks for the IBT and SHSTK marks, which the
+#   linker sets only when every object linked carries them; Debian's C
+#   start files (Scrt1.o, crti.o) carry none, so no Debian program has
+#   them (--nocfprotection), -fcf-protection or not.
+# Stack clash protection shows only where a function needs a probe (a
+# frame over a page); where none does, "unknown", and the compile units'
+# flags above are what hold.
+hardening-check --nocfprotection "$program" >"$tmp/hardening.log" 2>&1
 fortify_unseen='Fortify Source functions: no, only unprotected functions found!'
-bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF "$fortify_unseen")
+bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF -e "$fortify_unseen" -e ' Control flow integrity: ')
 [ -z "$bad" ] || fail "hardening-check: $bad"
-[ "$hardening_rc" -eq 0 ] || grep -qF "$fortify_unseen" "$tmp/hardening.log" \
-  || fail "hardening-check failed: $(cat "$tmp/hardening.log")"
-checks=("Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"
-  "Control flow integrity")
-if grep -qF "$fortify_unseen" "$tmp/hardening.log"; then
-  commands=$pkg_build/compile_commands.json
-  [ -f "$commands" ] || fail "hardening-check sees no fortified call, and $commands is missing to show the definition"
-  # CMake writes each entry's command and file on lines of their own, the command first.
-  unfortified=$(awk -v src="$pkg_tree/" '
-    /"command":/ { command = $0 }
-    /"file":/ && (index($0, src "app/") || index($0, src "ui/") || index($0, src "platform/") || index($0, src "equation/")) {
-      units++
-      if (index(command, "-D_FORTIFY_SOURCE=2") == 0) print $0
-    }
-    END { if (units == 0) print "no compile unit of the program" }' "$commands" | head -3)
-  [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE=2: $unfortified"
-else
-  checks+=("Fortify Source functions")
-fi
-for check in "${checks[@]}"; do
+for check in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
   grep -q "^ $check: yes" "$tmp/hardening.log" || fail "hardening-check does not find \"$check\": $(cat "$tmp/hardening.log")"
 done
 ! readelf -S -W "$program" | grep -q '[[:space:]]\.comment[[:space:]]' || fail "the packaged program keeps its .comment section"
-# The built program's debugging information records each compile unit's
-# options (GCC's DW_AT_producer); a build without it (Release) skips this.
-producers=$(readelf --debug-dump=info "$pkg_build/bin/eqsolver" 2>/dev/null | grep 'DW_AT_producer' | sort -u)
-if [ -n "$producers" ]; then
-  for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong; do
-    lacking=$(grep -v -e "$flag" <<<"$producers" | head -3)
-    [ -z "$lacking" ] || fail "compile units built without $flag: $lacking"
-  done
-else
-  log "the built program has no debugging information: the compile units' flags are not checked"
-fi
-log "hardening-check: every protection found, no .comment"
+log "hardening: every compile unit with $(paste -sd' ' <(printf '%s\n' "${compile_flags[@]}")); hardening-check: $(grep -E '^ (Position|Stack protected|Read-only|Immediate)' "$tmp/hardening.log" | sed 's/^ //' | paste -sd, -); no .comment"
 
 # --- the documents ---
-# The newest changelog entry is this release, and lintian's changelog is the repository's.
-zcat "$doc/changelog.gz" >"$tmp/changelog" || fail "changelog.gz does not unpack"
-cmp -s "$tmp/changelog" "$source_dir/debian/changelog" || fail "changelog.gz is not the repository's debian/changelog"
-[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$version" ] \
-  || fail "the changelog's latest entry is $(dpkg-parsechangelog -l "$tmp/changelog" -S Version), not $version"
+# The package's changelog is the repository's debian/changelog, whose
+# newest entry is of this upstream version (packaging.version checks the
+# tree's; this the package's).
+zcat "$doc/changelog.Debian.gz" >"$tmp/changelog" || fail "changelog.Debian.gz does not unpack"
+cmp -s "$tmp/changelog" "$source_dir/debian/changelog" || fail "changelog.Debian.gz is not the repository's debian/changelog"
+package_version=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)
+upstream=${package_version#*:}
+[ "${upstream%-*}" = "$version" ] || fail "the changelog's latest entry is $package_version, not of the version $version"
 # gzip -9n, as debhelper compresses: no file name and no time stamp in the header, best compression.
-for file in "$doc/changelog.gz" "$manual"; do
+for file in "$doc/changelog.Debian.gz" "$manual"; do
   read -r flags mtime xfl < <(od -An -tx1 -j3 -N6 "$file" | awk '{ print $1, $2 $3 $4 $5, $6 }')
   [ "$flags $mtime $xfl" = "00 00000000 02" ] \
     || fail "$(basename "$file") is not compressed as gzip -9n does (flags $flags, time $mtime, extra flags $xfl)"
@@ -115,8 +111,10 @@ done
 
 # words FILE: the words of a text, one a line.
 words() { tr -s '[:space:]' '\n' <"$1" | grep -v '^$'; }
-sed -n '/<description>/,/<\/description>/p' "$source_dir/packaging/io.eqsolver.EqSolver.metainfo.xml" \
-  | sed 's/<[^>]*>//g' >"$tmp/metainfo.txt"
+# The component's own description, the first; the releases have theirs.
+metainfo=$(echo "$root"/usr/share/metainfo/*.metainfo.xml)
+[ -f "$metainfo" ] || fail "the package holds no metainfo"
+awk '/<description>/ { on = 1 } on { print } /<\/description>/ { exit }' "$metainfo" | sed 's/<[^>]*>//g' >"$tmp/metainfo.txt"
 dpkg-deb -f "$deb" Description | tail -n +2 | sed 's/^ \.$//' >"$tmp/description.txt"
 [ -s "$tmp/description.txt" ] || fail "the package has no extended description"
 diff <(words "$tmp/metainfo.txt") <(words "$tmp/description.txt") >"$tmp/description.diff" \

@@ -12,7 +12,6 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 source_dir=$(cd "${1:?source dir}" && pwd)
 build=$(cd "${2:?build dir}" && pwd)
-not_in_package_build
 release_only "${3:-}"
 need_tools dpkg-buildpackage dpkg-parsechangelog
 

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # The Debian package, as packaging.package made it with dpkg-buildpackage
-# under a umask of 077: it holds the installation under /usr,
-# declares every library the program links and what it loads at run time,
-# and installs with apt. With CI set (a clean machine, as root) it is really
-# installed, smoke-tested as /usr/bin/eqsolver and removed again; elsewhere
-# it is unpacked into a temporary folder and smoke-tested there, and the
-# system stays as it was.
+# under a umask of 077: it is of this upstream version, holds the
+# installation under /usr, declares every library the program links and
+# what it loads at run time, and apt would install it here. It is unpacked
+# into a temporary folder and smoke-tested there: this machine stays as it
+# was. Installed for real, with apt, it is tested by autopkgtest in a
+# testbed of its own (packaging.autopkgtest) and in the build-daemon
+# test's chroots.
 #
-# Usage: package.sh <build dir> <version> [release|sanitized]
+# Usage: package.sh <build dir> <upstream version> [release|sanitized]
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(cd "${1:?build dir}" && pwd)
 version=${2:?version}
-not_in_package_build
 release_only "${3:-}"
 
 for tool in dpkg-deb dpkg-parsechangelog apt-get readelf; do
@@ -23,7 +23,9 @@ find_package "$build"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = eqsolver ] || fail "Package is \"$(field Package)\""
-[ "$(field Version)" = "$version" ] || fail "Version is \"$(field Version)\", the project's is $version"
+upstream=$(field Version)
+upstream=${upstream#*:}
+[ "${upstream%-*}" = "$version" ] || fail "Version is \"$(field Version)\", the project's is $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is \"$(field Architecture)\""
 
 # Names only: "libc6 (>= 2.34), fonts-liberation2" gives libc6 and fonts-liberation2.
@@ -72,36 +74,10 @@ awk '$1 !~ /^d/ && $6 != "./usr/bin/eqsolver" && $1 != "-rw-r--r--" { bad = 1 } 
 awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1 } END { exit bad }' <<<"$listing" \
   || fail "folders that are not 0755: $(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print $1, $6 }' <<<"$listing" | paste -sd' ')"
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"
-  elif command -v sudo >/dev/null 2>&1; then sudo -n "$@"
-  else fail "installing the package needs root: run as root or with sudo"
-  fi
-}
-installed() { dpkg-query -W -f='${Status}' eqsolver 2>/dev/null | grep -q 'install ok installed'; }
-
-if [ -n "${CI:-}" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  if installed; then
-    log "an eqsolver package is installed already: removing it first"
-    as_root apt-get remove -y eqsolver >"$tmp/apt.log" 2>&1 || fail "apt-get remove failed: $(tail -5 "$tmp/apt.log")"
-  fi
-  on_exit 'installed && as_root apt-get remove -y eqsolver >/dev/null 2>&1'
-  as_root apt-get install -y "$deb" >"$tmp/apt.log" 2>&1 \
-    || fail "apt-get install failed: $(tail -5 "$tmp/apt.log")"
-  installed || fail "apt-get install left eqsolver not installed"
-  [ -x /usr/bin/eqsolver ] || fail "the installed package has no /usr/bin/eqsolver"
-  run_smoke /usr/bin
-  as_root apt-get remove -y eqsolver >"$tmp/apt.log" 2>&1 || fail "apt-get remove failed: $(tail -5 "$tmp/apt.log")"
-  ! installed || fail "apt-get remove left eqsolver installed"
-  [ ! -e /usr/bin/eqsolver ] || fail "/usr/bin/eqsolver is still there after apt-get remove"
-  log "passed: installed with apt, ran as /usr/bin/eqsolver, removed"
-else
-  # apt's own answer whether the dependencies resolve, without changing anything.
-  apt-get install -s "$deb" >"$tmp/apt.log" 2>&1 \
-    || fail "apt-get would not install the package: $(tail -5 "$tmp/apt.log")"
-  grep -q '^Inst eqsolver ' "$tmp/apt.log" || fail "apt-get plans no install of eqsolver: $(tail -5 "$tmp/apt.log")"
-  dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb -x failed"
-  run_smoke "$tmp/root/usr/bin"
-  log "passed: unpacked into $tmp/root and ran there (set CI to install it for real)"
-fi
+# apt's own answer whether the dependencies resolve, without changing anything.
+apt-get install -s "$deb" >"$tmp/apt.log" 2>&1 \
+  || fail "apt-get would not install the package: $(tail -5 "$tmp/apt.log")"
+grep -q '^Inst eqsolver ' "$tmp/apt.log" || fail "apt-get plans no install of eqsolver: $(tail -5 "$tmp/apt.log")"
+dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb -x failed"
+run_smoke "$tmp/root/usr/bin"
+log "passed: unpacked into $tmp/root and ran there"

@@ -2,7 +2,8 @@
 # The Debian packages are reproducible: `./dev package` (dpkg-buildpackage)
 # in two copies of the source tree, at different paths, under umask 022 and
 # 077, in different time zones and locales and a second apart, makes the
-# same bytes in every .deb, the program's and its debugging symbols'. Where
+# same bytes in every .deb, the program's and its debugging symbols', and
+# in the upstream tarball (.orig.tar.xz). Where
 # they differ, diffoscope (package diffoscope-minimal) shows where, when it
 # is installed; its whole report stays in the report folder. Both builds
 # leave the test suite out (nocheck): it runs in ctest already, and neither
@@ -17,7 +18,6 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 source_dir=$(cd "${1:?source dir}" && pwd -P)
 report_dir=$(cd "${2:?report dir}" && pwd)
-not_in_package_build
 release_only "${3:-}"
 
 for tool in cmp tar dpkg-deb; do
@@ -65,6 +65,8 @@ package_in() {
     DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}" DEB_BUILD_PROFILES=nocheck ./dev package) >"$log" 2>&1 \
     || fail "./dev package failed in $1 (umask $2, TZ=$3, LC_ALL=$4): $(tail -15 "$log")"
   debs=("$1"/build/package/*.deb)
+  orig=$(echo "$1"/build/package/*.orig.tar.xz)
+  [ -f "$orig" ] || fail "no upstream tarball in $1/build/package"
   [ ${#debs[@]} -ge 1 ] && [ -f "${debs[0]}" ] || fail "no .deb in $1/build/package"
   log "built $(cd "$1/build/package" && ls ./*.deb | sed 's|^\./||' | paste -sd' ') under umask $2, TZ=$3, LC_ALL=$4 in $((SECONDS - started)) s"
 }
@@ -80,13 +82,15 @@ log "two copies of $what: $first and $second"
 
 first_second=$(date +%s)
 package_in "$first" 022 UTC0 C.UTF-8
-first_debs=("${debs[@]}")
+first_debs=("${debs[@]}") first_orig=$orig
 # The second build starts in a later second of the clock than the first, so
 # that a time stamp taken from the clock would differ between them.
 clock_past() { [ "$(date +%s)" -gt "$1" ]; }
 wait_until 5 clock_past "$first_second" || fail "the clock did not move past $first_second"
 package_in "$second" 077 XST-14 "$second_locale"
 second_debs=("${debs[@]}")
+cmp -s "$first_orig" "$orig" || fail "the two builds' upstream tarballs differ: $(cmp "$first_orig" "$orig" 2>&1)"
+log "the same bytes twice: $(basename "$orig"), $(stat -c %s "$orig") bytes"
 
 names() { for f in "$@"; do basename "$f"; done; }
 [ "$(names "${first_debs[@]}")" = "$(names "${second_debs[@]}")" ] \
