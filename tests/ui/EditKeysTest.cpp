@@ -311,7 +311,9 @@ private slots:
         for (const QString& entry : qtEntries) withoutKeys.append(entry.section(u'\t', 0, 0));
         QCOMPARE(Entries(*shown), withoutKeys);
         QGuiApplication::clipboard()->setText("clip");
-        Entry(*shown, "&Copy")->trigger();
+        QAction* copy = Entry(*shown, "&Copy");
+        QVERIFY2(copy != nullptr, qPrintable(Entries(*shown).join(u'|')));
+        copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
         shown->close();
 
