@@ -333,8 +333,8 @@ private slots:
         platform::ShowErrorBox(form_.get(), u"eqsolver"_s, message);
         QCOMPARE(watcher.Boxes().size(), std::size_t{1});
         QCOMPARE(watcher.Boxes()[0].heardText, heard);
-        QCOMPARE(watcher.Boxes()[0].noted, (QStringList{QString::number(QAccessible::AlertMessage), u"eqsolver"_s, heard,
-                                                        u"0-%1"_s.arg(heard.size())}));
+        QCOMPARE(watcher.Boxes()[0].noted, (QStringList{QString::number(QAccessible::AlertMessage), u"eqsolver"_s,
+                                                        heard, u"0-%1"_s.arg(heard.size())}));
     }
 
 private:
