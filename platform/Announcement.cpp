@@ -3,8 +3,10 @@
 #include "platform/AnnouncementBeforeQt68.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 const QString kAnnouncerName = QStringLiteral("platform_announcer");
 
 // A window's announcements: the texts announced while one command runs,
-// spoken together once it has returned.
+// spoken once it has returned, one utterance a control.
 class Announcer : public QObject {
     Q_OBJECT
 
@@ -24,24 +26,42 @@ public:
 #endif
     }
 
-    void Add(const QString& text) {
-        if (pending_.isEmpty()) QMetaObject::invokeMethod(this, &Announcer::Speak, Qt::QueuedConnection);
-        pending_.append(text);
+    void Add(QWidget& control, const QString& text) {
+        if (pending_.empty()) QMetaObject::invokeMethod(this, &Announcer::Speak, Qt::QueuedConnection);
+        for (Utterance& utterance : pending_) {
+            if (utterance.control == &control) {
+                utterance.texts.append(text);
+                return;
+            }
+        }
+        pending_.push_back({&control, {text}});
     }
 
 private:
+    struct Utterance {
+        QPointer<QWidget> control;  // gone with its window's command, it is not spoken
+        QStringList texts;
+    };
+
     void Speak() {
-        const QString text = pending_.join(u' ');
+        const std::vector<Utterance> utterances = std::move(pending_);
         pending_.clear();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        ShowAsNotification(*this, text);
+        QStringList notified;
+        for (const Utterance& utterance : utterances)
+            if (utterance.control != nullptr && !HeardWithoutNotification(*utterance.control))
+                notified.append(utterance.texts.join(u' '));
+        if (!notified.isEmpty()) ShowAsNotification(*this, notified.join(u' '));
 #else
-        QAccessibleAnnouncementEvent announcement(parent(), text);
-        QAccessible::updateAccessibility(&announcement);
+        for (const Utterance& utterance : utterances) {
+            if (utterance.control == nullptr) continue;
+            QAccessibleAnnouncementEvent announcement(utterance.control, utterance.texts.join(u' '));
+            QAccessible::updateAccessibility(&announcement);
+        }
 #endif
     }
 
-    QStringList pending_;
+    std::vector<Utterance> pending_;
 };
 
 Announcer& AnnouncerOf(QWidget& window) {
@@ -51,9 +71,9 @@ Announcer& AnnouncerOf(QWidget& window) {
 
 }  // namespace
 
-void Announce(QWidget& window, const QString& text) {
+void Announce(QWidget& control, const QString& text) {
     if (!QAccessible::isActive() || text.isEmpty()) return;
-    AnnouncerOf(window).Add(text);
+    AnnouncerOf(*control.window()).Add(control, text);
 }
 
 }  // namespace platform

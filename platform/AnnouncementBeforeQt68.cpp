@@ -83,6 +83,14 @@ Notification::Notification(QWidget& window, QObject* parent) : QObject(parent), 
 
 }  // namespace
 
+// The screen reader of that Qt's time (Orca 43) reads what a command writes
+// into the focused field from the field's own text change: a change right
+// after Return it takes for text the field completed itself, and with the
+// field focused a command runs by Return alone (keypad Enter is Orca's own
+// key). A notification as well would say the new text twice. Orca 48 reads
+// no such change, but hears Qt's announcement.
+bool HeardWithoutNotification(const QWidget& control) { return control.hasFocus(); }
+
 void AttachNotification(QWidget& window, QObject& owner) { new Notification(window, &owner); }
 
 void ShowAsNotification(QObject& owner, const QString& text) {

@@ -17,8 +17,14 @@ namespace platform {
 // Gives `window` a status bar with one notification, both known only to
 // assistive technology (neither is a widget), as `owner` and its child.
 void AttachNotification(QWidget& window, QObject& owner);
-// Renames the notification of `owner` to `text` and shows it again.
+// Renames the notification of `owner` to `text` and shows it again. The
+// texts of one command go into one notification: a reader that reads the
+// name when it presents the notification would read a second name, set at
+// the same moment, twice.
 void ShowAsNotification(QObject& owner, const QString& text);
+// Whether the new text of `control` is heard from its own change, without a
+// notification: so it is of the focused control.
+bool HeardWithoutNotification(const QWidget& control);
 
 }  // namespace platform
 #endif

@@ -6,8 +6,10 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/ImageAccessible.h"
+#include "platform/MessageBoxAccessible.h"
 
 #include <QAccessibleWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -87,6 +89,7 @@ QAccessibleInterface* FormAccessibleFactory(const QString& /*className*/, QObjec
     if (auto* edit = dynamic_cast<TEdit*>(widget)) return NewEditAccessible(*edit);
     if (auto* image = dynamic_cast<TImage*>(widget)) return NewImageAccessible(*image);
     if (auto* form = dynamic_cast<TForm*>(widget)) return new FormAccessible(form);
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) return NewMessageBoxAccessible(*box);
     if (TForm* form = PresentingForm(*widget)) return new PresentedAccessible(widget, form);
     return nullptr;
 }

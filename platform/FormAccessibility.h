@@ -4,7 +4,9 @@
 // out. Qt gives a plain top-level widget the role of a client area (a filler,
 // to a screen reader), and every widget between a window and its controls
 // would be one more. Its edit fields and pictures appear as Qt's own line
-// edits and labels do, mended where Qt errs (EditAccessible, ImageAccessible).
+// edits and labels do, mended where Qt errs (EditAccessible, ImageAccessible);
+// a message box as Qt's alert, with its message as its text
+// (MessageBoxAccessible).
 #pragma once
 
 namespace platform {

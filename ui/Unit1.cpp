@@ -144,10 +144,15 @@ public:
     // Exact: the field holds whole characters only (EditTextValidator drops
     // unpaired surrogates), so every character converts and none becomes '?'.
     std::string XText() const override { return form_.Edit1->text().toStdString(); }
-    void SetXText(std::string_view text) override { ShowFromStart(*form_.Edit1, FromUtf8(text)); }
+    // The new X replaces what the user typed, usually while the X field has
+    // the focus: a screen reader hears it as a sighted user sees it.
+    void SetXText(std::string_view text) override {
+        ShowFromStart(*form_.Edit1, FromUtf8(text));
+        platform::Announce(*form_.Edit1, form_.Edit1->text());
+    }
     // The notice and the answer appear away from the focus: the window
     // scrolls to them (the answer, written last, wins where not all fits),
-    // and a screen reader hears them too.
+    // and a screen reader hears them too, together, after the new X.
     void SetNotice(std::string_view text) override {
         ShowNotice(*form_.Label3, FromUtf8(text));
         form_.ScrollToShow(*form_.Label3);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What a blind user hears from the screen reader Orca, in one Orca session:
 # the window by its caption and as a window, the X field by its label; the
-# answer after Enter, once, while the focus stays in the X field; the zero
-# notice with the new X; the error box's message; the X field's text, whole,
-# once the box is closed, and the answer, whole, when Tab reaches it. What a
-# screen reader reads of the X field is the text it shows.
+# answer after Enter, once, while the focus stays in the X field; the new X,
+# once, then the zero notice with the answer; the error box's title, message
+# and button; the X field's text, whole, once the box is closed, and the
+# answer, whole, when Tab reaches it. What a screen reader reads of the X
+# field is the text it shows.
 source "$(dirname "$0")/lib.sh"
 source "$e2e_lib/orca.sh"
 e2e_init "$1"
@@ -26,16 +27,21 @@ answer_mark=$MARK
 type_keys 1
 press Return
 expect_said "$answer_of_1." "Enter with X = 1"
-# The focus stayed: the next key still goes into the X field.
+# The focus stayed: the next key still goes into the X field. Orca says
+# the character it deleted; what follows is told from it.
 press BackSpace
 expect_x_field "" "BackSpace after the answer was spoken"
+expect_said "1" "BackSpace after the answer was spoken: the 1 deleted"
 
 speech_mark
 notice_mark=$MARK
 type_keys 0
 press Return
 expect_said "$E2E_ZERO_NOTICE $answer_of_1." "Enter with X = 0"
-expect_said "1" "Enter with X = 0: the new X"
+# Before the notice, the new X that replaced the 0 in the X field, once.
+count=$(spoken_since "$notice_mark" | awk -v notice="$(said "$E2E_ZERO_NOTICE $answer_of_1.")" '$0 == notice { exit }
+  $0 == "1" { n++ } END { print n + 0 }')
+[ "$count" -eq 1 ] || fail "Enter with X = 0: the new X, 1, was spoken $count times before the notice, not once"
 expect_notice shown "Enter with X = 0"
 # Orca handles the program's events in the order they come: once it has
 # spoken of the zero, everything it had to say of X = 1 is said.
@@ -48,6 +54,8 @@ set_x 00
 press Return
 expect_said "alert $E2E_APP_TITLE." "the error box of X = 00"
 expect_said "Floating point division by zero." "the error box of X = 00"
+# The button's role by its name in each version: Orca 43 "push button".
+expect_said_any "the error box of X = 00: its button" "OK push button." "OK button."
 expect_error_box "Floating point division by zero." "X = 00"
 count=$(times_said_between "$notice_mark" "$box_mark" "$E2E_ZERO_NOTICE $answer_of_1.")
 [ "$count" -eq 1 ] || fail "the notice for X = 0 was spoken $count times, not once"

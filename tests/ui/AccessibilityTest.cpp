@@ -2,14 +2,17 @@
 // accessibility interface: each control's role, name and description. A
 // screen reader speaks these; the window's looks tell it nothing.
 #include "platform/Edit.h"
+#include "platform/ErrorBox.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "tests/support/ZeroNotice.h"
+#include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/ShownWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -299,6 +302,39 @@ private slots:
         QTest::keyClicks(form_->Edit1, QStringLiteral("0"));
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(InterfaceOf(form_->Label3)->text(QAccessible::Name), test_support::ZeroNotice());
+    }
+
+    // The error box: Qt's alert, named by its title, whose text is its
+    // message as its label is heard (a NUL left out), with one run of
+    // attributes over all of it: what a screen reader reads after the title.
+    void error_box_text_is_its_message_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a failure") << u"Floating point division by zero"_s << u"Floating point division by zero."_s;
+        QTest::newRow("with a NUL") << u"'1\u00002' is not a valid floating point value"_s
+                                    << u"'12' is not a valid floating point value."_s;
+    }
+    void error_box_text_is_its_message() {
+        QFETCH(const QString, message);
+        QFETCH(const QString, heard);
+        const ErrorBoxWatcher watcher([] {
+            QMessageBox* shown = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* one = qobject_cast<QMessageBox*>(window); one != nullptr && one->isVisible()) shown = one;
+            QAccessibleInterface* box = InterfaceOf(shown);
+            QAccessibleTextInterface* text = box != nullptr ? box->textInterface() : nullptr;
+            if (text == nullptr) return QStringList{u"no text"_s};
+            int start = -1;
+            int end = -1;
+            text->attributes(0, &start, &end);
+            return QStringList{QString::number(box->role()), box->text(QAccessible::Name),
+                               text->text(0, text->characterCount()), u"%1-%2"_s.arg(start).arg(end)};
+        });
+        platform::ShowErrorBox(form_.get(), u"eqsolver"_s, message);
+        QCOMPARE(watcher.Boxes().size(), std::size_t{1});
+        QCOMPARE(watcher.Boxes()[0].heardText, heard);
+        QCOMPARE(watcher.Boxes()[0].noted, (QStringList{QString::number(QAccessible::AlertMessage), u"eqsolver"_s,
+                                                        heard, u"0-%1"_s.arg(heard.size())}));
     }
 
 private:

@@ -1,8 +1,8 @@
-// What Solve tells a screen reader beyond the focus, with Qt's accessibility
+// What Solve tells a screen reader of what it wrote, with Qt's accessibility
 // bridge running on the AT-SPI bus (run_on_x.sh --a11y): after each Solve
-// one announcement, the answer, or the zero notice and the answer; the focus
-// stays and no widget appears. The events are caught on
-// their way to the bridge, as a screen reader would receive them.
+// the answer, or the new X and then the zero notice with the answer; the
+// focus stays and no widget appears. The events are caught on their way to
+// the bridge, as a screen reader would receive them.
 #include "tests/support/ZeroNotice.h"
 #include "tests/ui/ErrorBoxWatcher.h"
 #include "tests/ui/ShownWindow.h"
@@ -13,15 +13,18 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What was announced so far, each text as a screen reader received it, and
-// the window it came from. Before Qt 6.8 an announcement is a notification
-// shown (platform/Announcement.cpp): then also the notification, its parent's
-// role and the events it sent, in order.
+// what it came from: the control, or the window. Before Qt 6.8 an
+// announcement is a notification shown (platform/Announcement.cpp), which
+// comes from its window: then also the notification, its parent's role and
+// the events it sent, in order.
 struct Shown {
     QString name;
-    QAccessibleInterface* window;
+    QAccessibleInterface* source;
     QAccessibleInterface* notification;
     QAccessible::Role parentRole;
 };
@@ -87,7 +90,7 @@ private slots:
         QTRY_COMPARE(Names(), QStringList{form_->Edit2->text()});
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Names().size(), 1);
-        QCOMPARE(shown[0].window, QAccessible::queryAccessibleInterface(form_.get()));
+        QCOMPARE(shown[0].source, QAccessible::queryAccessibleInterface(form_.get()));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QCOMPARE(shown[0].parentRole, QAccessible::StatusBar);
 #endif
@@ -127,14 +130,40 @@ private slots:
 #endif
     }
 
-    // The zero rule: the notice and the answer in one notification, in the
-    // order they appear.
+    // The zero rule, by Enter in the X field and by the Solve button: the new
+    // X from the X field, then the notice and the answer from the window,
+    // together, in the order they appear. Before Qt 6.8 a screen reader hears
+    // the new X of the focused field from the field's own change, and no
+    // notification repeats it; of the field without the focus, one
+    // notification says all three.
+    void zero_notice_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Enter in the X field") << false;
+        QTest::newRow("the Solve button") << true;
+    }
     void zero_notice() {
+        QFETCH(const bool, byButton);
         QTest::keyClicks(form_->Edit1, QStringLiteral("0"));
-        QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QTRY_COMPARE(Names(), QStringList{test_support::ZeroNotice() + u' ' + form_->Edit2->text()});
+        if (byButton) {
+            form_->Button1->setFocus();
+            QTest::keyClick(form_->Button1, Qt::Key_Space);
+        } else {
+            QTest::keyClick(form_->Edit1, Qt::Key_Return);
+        }
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("1"));
+        const QString noticeAndAnswer = test_support::ZeroNotice() + u' ' + form_->Edit2->text();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        const QStringList expected{byButton ? u"1 "_s + noticeAndAnswer : noticeAndAnswer};
+        const QList<QAccessibleInterface*> sources{window};
+#else
+        const QStringList expected{u"1"_s, noticeAndAnswer};
+        const QList<QAccessibleInterface*> sources{QAccessible::queryAccessibleInterface(form_->Edit1), window};
+#endif
+        QTRY_COMPARE(Names(), expected);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(Names().size(), 1);
+        QCOMPARE(Names(), expected);
+        for (qsizetype i = 0; i < sources.size(); ++i) QCOMPARE(shown[i].source, sources[i]);
     }
 
     // A failure shows its error box, which a screen reader reads itself;
@@ -158,10 +187,12 @@ private slots:
     void clear_x() {
         QTest::keyClicks(form_->Edit1, QStringLiteral("0"));
         QTest::keyClick(form_->Edit1, Qt::Key_Return);
-        QTRY_COMPARE(Names().size(), 1);
+        QTRY_VERIFY(!Names().isEmpty());
+        QCoreApplication::sendPostedEvents();
+        const QStringList solved = Names();
         form_->Button3->click();
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(Names().size(), 1);
+        QCOMPARE(Names(), solved);
     }
 
 public:

@@ -76,11 +76,12 @@ stop_orca() {
 }
 
 # What Orca said, one utterance a line, in order: the text between the quotes
-# of each SPEECH OUTPUT line (after it, Orca writes the voice it used),
+# of each SPEECH OUTPUT line (after it, Orca writes the voice it used, which
+# Orca 51 may continue on the lines below, and Orca 48 may put in a list),
 # without the full stop with which some versions end an utterance (Orca 43
 # "Задание №2 frame.", Orca 48 "Задание №2 frame"): utterances are compared
 # without it (said).
-spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*}\$/\1/p" "$ORCA_LOG" | sed 's/\.$//'; }
+spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}\[\{0,1\}{.*\$/\1/p" "$ORCA_LOG" | sed 's/\.$//'; }
 said() { printf '%s' "${1%.}"; }
 
 # speech_mark: sets MARK to the number of utterances so far, so that what
