@@ -84,7 +84,8 @@ find_package() {
 
 # archive_for_chroots: what a chroot made here with mmdebstrap needs to
 # reach the package archive as this machine's apt reaches it. Sets
-# $host_release (this machine's release, bookworm on Debian 12), $apt_sources (the machine's source files, for a chroot of its own
+# $host_release (this machine's release, bookworm on Debian 12, sid on
+# unstable), $apt_sources (the machine's source files, for a chroot of its own
 # release), $archive (the URI of its Debian archive, for a chroot of
 # another release) and $apt_conf (a file of the settings of its Acquire
 # that reaching them may need: a proxy, or the release files' dates of an
@@ -96,8 +97,14 @@ archive_for_chroots() {
     [ -f "$file" ] && grep -qE '^[[:space:]]*(deb|Types:)' "$file" && apt_sources+=("$file")
   done
   [ ${#apt_sources[@]} -gt 0 ] || fail "this machine's apt has no sources (/etc/apt/sources.list*)"
+  # The release as apt names it: unstable's /etc/os-release names the
+  # testing release to come (forky), while its apt takes its packages from sid.
+  local releases
+  releases=$(sed -E 's/\[[^]]*\]//' "${apt_sources[@]}" \
+    | awk '$1 == "deb" { print $3 } $1 == "Suites:" { for (i = 2; i <= NF; i++) print $i }' | sort -u)
   host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$host_release" ] || fail "/etc/os-release names no release (VERSION_CODENAME)"
+  grep -qxF -- "$host_release" <<<"$releases" || host_release=$(grep -v -e '-' <<<"$releases" | head -n 1)
+  [ -n "$host_release" ] || fail "neither /etc/os-release (VERSION_CODENAME) nor apt's package lists name this machine's release"
   archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' 2>/dev/null \
     | awk -v r="$host_release" '$2 == r { print $1; exit }')
   [ -n "$archive" ] || archive=http://deb.debian.org/debian/

@@ -79,13 +79,15 @@ lacking=$(awk -v src="$pkg_tree/" -v flags="${compile_flags[*]}" '
 # - Control flow integrity looks for the IBT and SHSTK marks, which the
 #   linker sets only when every object linked carries them; Debian's C
 #   start files (Scrt1.o, crti.o) carry none, so no Debian program has
-#   them (--nocfprotection), -fcf-protection or not.
+#   them (--nocfprotection), -fcf-protection or not. The "Branch
+#   Protection" of Debian 13's hardening-check and later reads the same
+#   kind of mark (GNU property notes) and finds none for the same reason.
 # Stack clash protection shows only where a function needs a probe (a
 # frame over a page); where none does, "unknown", and the compile units'
 # flags above are what hold.
 hardening-check --nocfprotection "$program" >"$tmp/hardening.log" 2>&1
 fortify_unseen='Fortify Source functions: no, only unprotected functions found!'
-bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF -e "$fortify_unseen" -e ' Control flow integrity: ')
+bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF -e "$fortify_unseen" -e ' Control flow integrity: ' -e ' Branch Protection: ')
 [ -z "$bad" ] || fail "hardening-check: $bad"
 for check in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
   grep -q "^ $check: yes" "$tmp/hardening.log" || fail "hardening-check does not find \"$check\": $(cat "$tmp/hardening.log")"
