@@ -102,8 +102,9 @@ double EvaluateEquation(double x);
 
 // The key-press filter of the X field: returns the character to insert for
 // `key` typed into `text` (one byte per character) at selection start
-// `selStart`, or '\0' when nothing is inserted.
-char FilterXKey(char key, std::string_view text, std::uint8_t selStart);
+// `selStart` (in characters from the start), or '\0' when nothing is
+// inserted.
+char FilterXKey(char key, std::string_view text, std::size_t selStart);
 
 // The notice shown when X is entered as "0" (UTF-8).
 inline constexpr std::string_view kZeroNotice = "Использовать 0 нельзя!!!";

@@ -13,10 +13,10 @@ constexpr std::size_t kMostFractionDigits = 3;
 
 }  // namespace
 
-char FilterXKey(char key, std::string_view text, std::uint8_t selStart) {
-    // The text's length before the key goes in, and where its first comma
-    // stands, counted from 1 (0 when there is none): exact for a text of any
-    // length, though the field holds five characters.
+char FilterXKey(char key, std::string_view text, std::size_t selStart) {
+    // The text's length before the key goes in, where its first comma stands,
+    // counted from 1 (0 when there is none), and the caret: exact for a text
+    // of any length, though the field holds five characters.
     const std::size_t length = text.size();
     const std::size_t comma = text.find(',');
     const std::size_t commaPosition = comma == std::string_view::npos ? 0 : comma + 1;

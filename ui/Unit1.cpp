@@ -240,8 +240,8 @@ void TForm1::Button2Click() { close(); }
 
 void TForm1::Edit1KeyPress(platform::TEdit* Sender, char& Key) {
     const int selStart = Sender->hasSelectedText() ? Sender->selectionStart() : Sender->cursorPosition();
-    Key = equation::FilterXKey(Key, OneBytePerCharacter(Sender->text()),
-                               static_cast<std::uint8_t>(std::clamp(selStart, 0, 255)));
+    Key =
+        equation::FilterXKey(Key, OneBytePerCharacter(Sender->text()), static_cast<std::size_t>(std::max(selStart, 0)));
 }
 
 void TForm1::Button3Click() {

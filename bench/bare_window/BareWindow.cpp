@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
     edit2->setReadOnly(true);
     QObject::connect(edit1, &QLineEdit::returnPressed, edit2, [edit1, edit2] {
         const double x = edit1->text().replace(u',', u'.').toDouble();
-        edit2->setText(QString::number(std::cbrt(0.5 * (x - 0.5) * (x - 0.5) / std::sqrt(0.75 * x * x * x * x)), 'g',
-                                       15));
+        edit2->setText(QString::number(std::cbrt(0.5 * (x - 0.5) * (x - 0.5) / std::sqrt(0.75 * x * x * x * x * x)),
+                                       'g', 15));
     });
     AddButton(canvas, QStringLiteral("ВЫХОД"), QStringLiteral("Закрыть программу!"), {100, 363, 104, 45});
     PaintRed(*AddButton(canvas, QStringLiteral("X"), QStringLiteral("Обнулить значение Х"), {186, 231, 37, 30}),

@@ -69,7 +69,7 @@ if grep -q 'the Extended API) are left out' "$work/configure.log"; then left_out
 cmake --build "$build" --parallel "${EQSOLVER_CROSS_JOBS:-4}" >"$work/build.log" 2>&1 \
   || { tail -50 "$work/build.log"; exit 1; }
 # readelf's words are the C locale's: translated, "Machine:" is another word.
-LC_ALL=C readelf -h "$build/bin/test_equation" | grep -q "Machine: *$machine\$" \
+LC_ALL=C readelf -h "$build/bin/test_equation" | grep "Machine: *$machine\$" >/dev/null \
   || { echo "test_equation is not an $arch program"; exit 1; }
 
 echo "equation/'s tests, built for $arch, under $($qemu --version | head -1)"

@@ -14,7 +14,7 @@ using equation::FilterXKey;
 
 struct Keystroke {
     const char* text;
-    std::uint8_t selStart;
+    std::size_t selStart;
     char key;
     char result;  // '\0': discarded
 };
@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // the same rule for a text of any length: refused with the caret after the comma and more
                     // than two characters after it, passed with the caret before it
                     Keystroke{kCommaAt251.c_str(), 255, '5', '\0'}, Keystroke{kCommaAt253.c_str(), 255, '5', '\0'},
-                    Keystroke{kCommaAt10.c_str(), 10, '5', '\0'}, Keystroke{kCommaAt258.c_str(), 255, '5', '5'}));
+                    Keystroke{kCommaAt10.c_str(), 10, '5', '\0'}, Keystroke{kCommaAt258.c_str(), 255, '5', '5'},
+                    Keystroke{kCommaAt258.c_str(), 290, '5', '\0'}));  // a caret beyond a byte
 
 INSTANTIATE_TEST_SUITE_P(
     Others, FilterXKeyReturns,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The source package builds in a fresh chroot of this machine's release
-# (Debian 12) from what debian/control declares alone: mmdebstrap makes a
+# (bookworm on Debian 12) from what debian/control declares alone: mmdebstrap makes a
 # minimal chroot (its essential packages, apt and build-essential) from the
 # package archive this machine's apt uses,
 # apt-get build-dep installs the .dsc's build dependencies there under the

@@ -92,7 +92,7 @@ bad=$(grep -E ': no|ignored' "$tmp/hardening.log" | grep -vF -e "$fortify_unseen
 for check in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
   grep -q "^ $check: yes" "$tmp/hardening.log" || fail "hardening-check does not find \"$check\": $(cat "$tmp/hardening.log")"
 done
-! readelf -S -W "$program" | grep -q '[[:space:]]\.comment[[:space:]]' || fail "the packaged program keeps its .comment section"
+! readelf -S -W "$program" | grep '[[:space:]]\.comment[[:space:]]' >/dev/null || fail "the packaged program keeps its .comment section"
 log "hardening: every compile unit with $(paste -sd' ' <(printf '%s\n' "${compile_flags[@]}")); hardening-check: $(grep -E '^ (Position|Stack protected|Read-only|Immediate)' "$tmp/hardening.log" | sed 's/^ //' | paste -sd, -); no .comment"
 
 # --- the documents ---
@@ -125,7 +125,7 @@ diff <(words "$tmp/metainfo.txt") <(words "$tmp/description.txt") >"$tmp/descrip
 copyright=$doc/copyright
 [ "$(head -1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
   || fail "the copyright file is not in Debian's machine-readable format: $(head -1 "$copyright")"
-grep -A3 -x 'Files: \*' "$copyright" | grep -qx 'License: MIT' || fail "the copyright file does not put every file under MIT"
+grep -A3 -x 'Files: \*' "$copyright" | grep -x 'License: MIT' >/dev/null || fail "the copyright file does not put every file under MIT"
 # The MIT licence text, as the copyright file carries it, is LICENSE's.
 awk -v RS= '/^License: MIT\n/' "$copyright" | sed '1d; s/^ //; s/^\.$//' >"$tmp/mit.txt"
 sed -n '/^Permission/,$p' "$source_dir/LICENSE" >"$tmp/license.txt"

@@ -72,7 +72,7 @@ package_in() {
 }
 
 second_locale=C.UTF-8
-if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then second_locale=ru_RU.UTF-8; fi
+if locale -a 2>/dev/null | grep -ix 'ru_RU.utf8' >/dev/null; then second_locale=ru_RU.UTF-8; fi
 
 first=$tmp/one/eqsolver
 second=$tmp/second-place/a-longer-path/eqsolver-copy
