@@ -28,7 +28,7 @@ upstream=${upstream#*:}
 [ "${upstream%-*}" = "$version" ] || fail "Version is \"$(field Version)\", the project's is $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is \"$(field Architecture)\""
 
-# Names only: "libc6 (>= 2.34), fonts-liberation2" gives libc6 and fonts-liberation2.
+# Names only: "libc6 (>= 2.34), qt6-translations-l10n" gives libc6 and qt6-translations-l10n.
 names() { tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$' | sort -u; }
 depends=$(field Depends | names)
 declared() { grep -qx "$1" <<<"$depends"; }
@@ -55,7 +55,8 @@ for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p');
 done
 # Found at run time: the font standing in for the window's own. Qt's X11
 # platform plugin and JPEG reader are in libqt6gui6, checked above.
-declared fonts-liberation2 || fail "Depends lacks fonts-liberation2: $(field Depends)"
+field Depends | tr ',' '\n' | grep -F 'fonts-liberation (>= 1:2) | fonts-liberation2' >/dev/null \
+  || fail "Depends lacks Liberation 2 (fonts-liberation (>= 1:2) | fonts-liberation2): $(field Depends)"
 # Qt's own texts in the user's language, read at start-up.
 declared qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n: $(field Depends)"
 grep -qx qt6-wayland <<<"$(field Recommends | names)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
