@@ -24,7 +24,7 @@ TApplication* instance = nullptr;
 TApplication::TApplication(int& argc, char** argv) {
     ReadLocaleSettings();
     // The form fits its layout to the screen's density itself, in the
-    // screen's real pixels (TForm::Loaded). Qt's own factor, derived from the
+    // screen's real pixels (TForm::FitToScreen). Qt's own factor, derived from the
     // same density, would magnify that layout once more; a scale the user
     // asks for by name (QT_SCALE_FACTOR), or a Wayland output's scale, still
     // applies to the whole window.
