@@ -10,6 +10,7 @@
 #include "platform/DisplayLost.h"
 #include "platform/Form.h"
 #include "platform/Terminal.h"
+#include "platform/WaylandExit.h"
 #include "platform/WindowPlacement.h"
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
