@@ -8,7 +8,9 @@
 #include "app/ScaleFactor.h"
 #include "platform/Application.h"
 #include "platform/DisplayLost.h"
+#include "platform/Form.h"
 #include "platform/Terminal.h"
+#include "platform/WaylandExit.h"
 #include "platform/WindowPlacement.h"
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
@@ -23,14 +25,13 @@
 
 namespace {
 
-// The frame at the place the command line gave, where the default one was;
-// kept inside the screen as that one is.
-void PlaceFrame(QWidget& window, const platform::FrameOffsets& place) {
+// The frame at the place the command line gave, on the window's screen; the
+// form keeps it inside that screen as it does the default place.
+void PlaceFrame(platform::TForm& window, const platform::FrameOffsets& place) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return;
     const QSize size = window.frameGeometry().size();
-    const QPoint topLeft = platform::FramePosition(place, size, screen->geometry());
-    window.move(platform::KeptInside(QRect(topLeft, size), screen->availableGeometry()).topLeft());
+    window.SetFrameGeometry(QRect(platform::FramePosition(place, size, screen->geometry()), size));
 }
 
 }  // namespace

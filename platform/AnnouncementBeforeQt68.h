@@ -1,8 +1,5 @@
-// Qt before 6.8 has no announcement of its own (QAccessibleAnnouncementEvent),
-// and its AT-SPI bridge drops QAccessible::Alert: what Orca speaks of an
-// object without the focus is a notification being shown, and only the text
-// where the notification sits in a status bar. Built against Qt 6.8 or later
-// (Announcement.cpp), none of this is.
+// Announcements built against Qt before 6.8, through a notification that
+// only assistive technology knows of (why and how: AnnouncementBeforeQt68.cpp).
 #pragma once
 
 #include <QtGlobal>

@@ -7,11 +7,11 @@
 #include "platform/Locale.h"
 #include "platform/ProgramFile.h"
 #include "platform/QtTranslations.h"
+#include "platform/WindowClassName.h"
 #include "platform/X11TextProperty.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
@@ -24,25 +24,19 @@ TApplication* instance = nullptr;
 TApplication::TApplication(int& argc, char** argv) {
     ReadLocaleSettings();
     // The form fits its layout to the screen's density itself, in the
-    // screen's real pixels (TForm::Loaded). Qt's own factor, derived from the
+    // screen's real pixels (TForm::FitToScreen). Qt's own factor, derived from the
     // same density, would magnify that layout once more; a scale the user
     // asks for by name (QT_SCALE_FACTOR), or a Wayland output's scale, still
     // applies to the whole window.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Qt's xcb platform names the window's instance in WM_CLASS after argv[0]
-    // and writes no WM_CLASS at all where argv[0] names no file (a caller's
-    // exec -a ""), so that a task bar cannot group the window or find its
-    // icon; the program file's own name stands in, through the variable X
-    // programs read the instance name from.
-    if (argc < 1 || QFileInfo(QFile::decodeName(argv[0])).fileName().isEmpty())
-        if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
-            qputenv("RESOURCE_NAME", QFile::encodeName(QFileInfo(ProgramFilePath()).fileName()));
+    // The file the system executed, not argv[0], which the caller chooses.
+    const QString programFilePath = ProgramFilePath();
+    NameWindowInstance(argc, argv, programFilePath);
     if (QApplication::instance() == nullptr) ownQApplication_ = std::make_unique<QApplication>(argc, argv);
     LoadQtTranslations();
     QApplication::setStyle(new HintTimingStyle());
     qApp->installEventFilter(this);
-    // The file the system executed, not argv[0], which the caller chooses.
-    title_ = ApplicationTitleFromPath(ProgramFilePath());
+    title_ = ApplicationTitleFromPath(programFilePath);
     QCoreApplication::setApplicationName(title_);
     instance = this;
 }

@@ -2,8 +2,6 @@
 // event loop, and the handler that shows a failed command's message.
 #pragma once
 
-#include "platform/WaylandExit.h"
-
 #include <QObject>
 #include <QString>
 #include <exception>

@@ -18,6 +18,14 @@ QAccessibleInterface* QtOwnAccessible(QObject& object);
 // and so must stand aside.
 bool AskingQtForItsOwn();
 
+// For a text with no attributes of its own, the run of attributes at
+// `offset` (QAccessibleTextInterface::attributes): the whole text, of
+// `length` characters, for any offset from its start to its end, the end
+// included (a reader asks at a caret past the last character), and for the
+// caret's (-2), which is at `caret`; none (-1, -1) outside. An empty run is,
+// to Orca, the end of the text.
+void WholeTextRun(int offset, int caret, int length, int* startOffset, int* endOffset);
+
 class DelegatingAccessible : public QAccessibleInterface {
 public:
     explicit DelegatingAccessible(QAccessibleInterface& qt) : qt_(qt) {}

@@ -26,8 +26,7 @@ namespace {
 // own), which covers the text, and before 6.11 the text, the one shown.
 class EditAccessible : public DelegatingAccessible, public QAccessibleTextInterface {
 public:
-    EditAccessible(QAccessibleInterface& qt, TEdit& edit)
-        : DelegatingAccessible(qt), qtText_(*qt.textInterface()), edit_(edit) {}
+    explicit EditAccessible(QAccessibleInterface& qt) : DelegatingAccessible(qt), qtText_(*qt.textInterface()) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -37,13 +36,13 @@ public:
 #if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
     // The text shown, displayText(), one character for one.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value && !edit_.displayText().isEmpty()) return edit_.displayText();
+        if (t == QAccessible::Value && !Field().displayText().isEmpty()) return Field().displayText();
         return DelegatingAccessible::text(t);
     }
     QString text(int startOffset, int endOffset) const override {
-        return startOffset > endOffset ? QString() : edit_.displayText().mid(startOffset, endOffset - startOffset);
+        return startOffset > endOffset ? QString() : Field().displayText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(edit_.displayText().size()); }
+    int characterCount() const override { return static_cast<int>(Field().displayText().size()); }
     // Words, lines and characters found in the shown text (the base class
     // reads text() and characterCount()); -2 is the caret, as for Qt.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -59,6 +58,7 @@ public:
         return QAccessibleTextInterface::textAtOffset(Offset(offset), boundary, startOffset, endOffset);
     }
 #else
+    QString text(QAccessible::Text t) const override { return DelegatingAccessible::text(t); }
     QString text(int startOffset, int endOffset) const override { return qtText_.text(startOffset, endOffset); }
     int characterCount() const override { return qtText_.characterCount(); }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -75,15 +75,10 @@ public:
     }
 #endif
 
-    // One run from the first character to the last, whichever offset is
-    // asked: the caret's (-2) or any up to the end of the text, where a
-    // reader asks at a caret past the last character. Outside, none.
+    // The field has no attributes of its own: one run over the whole text.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         const QString qtAttributes = qtText_.attributes(offset, startOffset, endOffset);
-        const int length = characterCount();
-        const bool inText = Offset(offset) >= 0 && Offset(offset) <= length;
-        *startOffset = inText ? 0 : -1;
-        *endOffset = inText ? length : -1;
+        WholeTextRun(offset, cursorPosition(), characterCount(), startOffset, endOffset);
         return qtAttributes;
     }
 
@@ -103,10 +98,13 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override { qtText_.scrollToSubstring(startIndex, endIndex); }
 
 private:
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+    // The field Qt's interface answers for.
+    const TEdit& Field() const { return static_cast<const TEdit&>(*object()); }
     int Offset(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+#endif
 
     QAccessibleTextInterface& qtText_;
-    TEdit& edit_;
 };
 
 }  // namespace
@@ -115,7 +113,7 @@ QAccessibleInterface* NewEditAccessible(TEdit& edit) {
     QAccessibleInterface* qt = QtOwnAccessible(edit);
     if (qt == nullptr) return nullptr;
     if (qt->textInterface() == nullptr) return new DelegatingAccessible(*qt);
-    return new EditAccessible(*qt, edit);
+    return new EditAccessible(*qt);
 }
 #else
 QAccessibleInterface* NewEditAccessible(TEdit& /*edit*/) { return nullptr; }

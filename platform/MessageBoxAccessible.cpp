@@ -30,12 +30,9 @@ public:
         return startOffset > endOffset ? QString() : Message().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(Message().size()); }
-    // The message has no attributes of its own: one run over all of it (an
-    // empty run is, to Orca, the end of the text).
+    // The message has no attributes of its own: one run over all of it.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        const bool inText = offset == -2 || (offset >= 0 && offset <= characterCount());
-        *startOffset = inText ? 0 : -1;
-        *endOffset = inText ? characterCount() : -1;
+        WholeTextRun(offset, cursorPosition(), characterCount(), startOffset, endOffset);
         return QString();
     }
     // Read, not edited: no caret, no selection, no place of its own (the

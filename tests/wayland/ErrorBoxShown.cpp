@@ -3,6 +3,7 @@
 // the compositor has shown the box, presses its OK and ends. error_box_parent.sh
 // reads the protocol trace of this run.
 #include "platform/Application.h"
+#include "platform/WaylandExit.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>

@@ -3,6 +3,7 @@
 // Exit button with exit code 0. run_under_weston.sh provides the compositor.
 #include "platform/Application.h"
 #include "platform/Locale.h"
+#include "platform/WaylandExit.h"
 #include "tests/support/KnownAnswers.h"
 #include "ui/Unit1.h"
 

@@ -19,9 +19,9 @@ namespace {
 
 // What was announced so far, each text as a screen reader received it, and
 // what it came from: the control, or the window. Before Qt 6.8 an
-// announcement is a notification shown (platform/Announcement.cpp), which
-// comes from its window: then also the notification, its parent's role and
-// the events it sent, in order.
+// announcement is a notification shown (platform/AnnouncementBeforeQt68.cpp),
+// which comes from its window: then also the notification, its parent's role
+// and the events it sent, in order.
 struct Shown {
     QString name;
     QAccessibleInterface* source;
