@@ -57,14 +57,30 @@ void Solve(benchmark::State& state, Case c) {
     state.SetLabel(view.answer);
 }
 
+double CbrtDouble(double y) { return std::cbrt(y); }
+long double PowlThird(long double y) { return powl(y, 1.0L / 3); }
+
+// The program's expression, in the steps and order the program takes them,
+// in plain `Number` arithmetic.
+template <class Number, Number (*CubeRoot)(Number)>
+Number PlainEquation(Number x) {
+    const Number d = std::sqrt((x - x / 2) * (x / 2 + x) * (x * x * x));
+    return CubeRoot((x - Number(0.5)) * ((x - Number(0.5)) * Number(0.5)) / d);
+}
+
+// The answer as a label: 15 significant digits.
+std::string Digits(double z) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", z);
+    return buffer;
+}
+
 void SolveInDouble(benchmark::State& state, Case c) {
     View view;
-    char buffer[32];
+    char buffer[32];  // no allocation in the loop, as the program's writes none
     for (auto _ : state) {
         view.xText = c.fullStop;
-        const double x = std::strtod(view.xText.c_str(), nullptr);
-        const double d = std::sqrt(((x - x / 2) * (x / 2 + x)) * ((x * x) * x));
-        const double z = std::cbrt((x - 0.5) * ((x - 0.5) * 0.5) / d);
+        const double z = PlainEquation<double, CbrtDouble>(std::strtod(view.xText.c_str(), nullptr));
         std::snprintf(buffer, sizeof buffer, "%.15g", z);
         view.SetAnswer(buffer);
         benchmark::DoNotOptimize(view);
@@ -76,18 +92,11 @@ template <class Number, Number (*CubeRoot)(Number)>
 void EvaluateIn(benchmark::State& state, double x0) {
     Number z = 0;
     for (auto _ : state) {
-        const Number x = Opaque(static_cast<Number>(x0));
-        const Number d = std::sqrt((x - x / 2) * (x / 2 + x) * (x * x * x));
-        z = CubeRoot((x - Number(0.5)) * ((x - Number(0.5)) * Number(0.5)) / d);
+        z = PlainEquation<Number, CubeRoot>(Opaque(static_cast<Number>(x0)));
         Keep(z);
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", static_cast<double>(z));
-    state.SetLabel(buffer);
+    state.SetLabel(Digits(static_cast<double>(z)));
 }
-
-double CbrtDouble(double y) { return std::cbrt(y); }
-long double PowlThird(long double y) { return powl(y, 1.0L / 3); }
 
 void Evaluate(benchmark::State& state, double x0) {
     double z = 0;
@@ -95,9 +104,7 @@ void Evaluate(benchmark::State& state, double x0) {
         z = equation::EvaluateEquation(Opaque(x0));
         Keep(z);
     }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", z);
-    state.SetLabel(buffer);
+    state.SetLabel(Digits(z));
 }
 
 const bool kRegistered = [] {
