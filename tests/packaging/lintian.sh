@@ -19,7 +19,10 @@ changes=${1:?.changes file}
 export LC_ALL=C.UTF-8
 out=$(mktemp -d) || exit 1
 trap 'rm -rf "$out"' EXIT
-lintian -I -E --pedantic "$changes" >"$out/log" 2>"$out/err"
+# lintian leaves some of its temporary files (mldbm-elf-*) behind: they go
+# into this run's folder, not the machine's /tmp.
+mkdir "$out/tmp" || exit 1
+TMPDIR=$out/tmp lintian -I -E --pedantic "$changes" >"$out/log" 2>"$out/err"
 rc=$?
 echo "$(lintian --version) on $(basename "$changes")"
 # Root is warned against, and that is all lintian may say besides its tags.

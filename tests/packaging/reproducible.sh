@@ -33,9 +33,19 @@ if [ -n "$git_top" ]; then
   head=$(git -C "$source_dir" rev-parse HEAD) || fail "$source_dir has no commit"
   git -C "$source_dir" diff --binary HEAD >"$tmp/uncommitted.diff" || fail "git diff failed in $source_dir"
   git -C "$source_dir" ls-files -z --others --exclude-standard >"$tmp/untracked" || fail "git ls-files failed"
+  # The files git does not track yet are taken once, so that both copies
+  # hold the same bytes even where one of them is still being written.
+  if [ -s "$tmp/untracked" ]; then
+    tar -C "$source_dir" --null --no-recursion -T "$tmp/untracked" -cf "$tmp/untracked.tar" \
+      || fail "cannot take the untracked files"
+  fi
   what="commit ${head:0:12}"
   [ ! -s "$tmp/uncommitted.diff" ] && [ ! -s "$tmp/untracked" ] || what="$what with the changes not yet committed"
 else
+  # Taken once, as above; without its build trees, and without a .git that
+  # git cannot read here (another user's checkout).
+  tar -C "$source_dir" --exclude=./build --exclude='./build-*' --exclude=./.git -cf "$tmp/tree.tar" . \
+    || fail "cannot take the tree $source_dir"
   what="the tree as it is (no git checkout)"
 fi
 
@@ -47,12 +57,11 @@ copy_source() {
     if [ -s "$tmp/uncommitted.diff" ]; then
       git -C "$1" apply --binary "$tmp/uncommitted.diff" || fail "the uncommitted changes do not apply to the clone"
     fi
-    if [ -s "$tmp/untracked" ]; then
-      (cd "$source_dir" && xargs -0 cp --parents -t "$1" <"$tmp/untracked") || fail "cannot copy the untracked files"
+    if [ -s "$tmp/untracked.tar" ]; then
+      tar -C "$1" -xf "$tmp/untracked.tar" || fail "cannot copy the untracked files"
     fi
   else
-    mkdir -p "$1" && tar -C "$source_dir" --exclude=./build --exclude='./build-*' -cf - . | tar -C "$1" -xf - \
-      || fail "cannot copy $source_dir into $1"
+    mkdir -p "$1" && tar -C "$1" -xf "$tmp/tree.tar" || fail "cannot copy $source_dir into $1"
   fi
 }
 
